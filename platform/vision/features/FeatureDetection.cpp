@@ -1,0 +1,100 @@
+#include "vision/features/FeatureDetection.h"
+
+#include <algorithm>
+#include <cstring>
+#include <opencv2/features2d.hpp>
+#include <opencv2/imgproc.hpp>
+
+#include "vision/features/Conversions.h"
+
+namespace arshow {
+namespace {
+
+constexpr int kPatchRadius = 15;  // Of the surroundings that a descriptor looks at.
+constexpr int kMargin = 8;        // Nearer to the edge, too much of those surroundings is missing.
+constexpr int kSmallestLevel = 3 * kMargin;
+constexpr int kCornerThreshold = 10;
+
+/// Keeps the band between pixel noise and lighting, and brings it to the same contrast everywhere.
+cv::Mat1b NormaliseContrast(const cv::Mat1b& grey) {
+    constexpr float kNoiseFloor = 1.5f;  // Grey levels; keeps flat areas flat.
+    constexpr float kContrast = 40;
+    const cv::Size window(25, 25);
+
+    cv::Mat1f band, lighting, contrast;
+    grey.convertTo(band, CV_32F);
+    cv::GaussianBlur(band, band, {5, 5}, 1);
+    cv::blur(band, lighting, window);
+    band -= lighting;
+    cv::blur(cv::abs(band), contrast, window);
+    contrast += kNoiseFloor;
+    cv::divide(band, contrast, band);
+    cv::Mat1b normalised;
+    band.convertTo(normalised, CV_8U, kContrast, 128);
+    return normalised;
+}
+
+std::vector<cv::KeyPoint> StrongestCorners(const cv::Mat1b& level, const FeatureOptions& options,
+                                           const cv::Mat1b& mask) {
+    std::vector<cv::KeyPoint> corners;
+    cv::FAST(level, corners, kCornerThreshold);
+    cv::KeyPointsFilter::runByImageBorder(corners, level.size(), kMargin);
+    std::ranges::stable_sort(corners, std::greater(), &cv::KeyPoint::response);
+
+    cv::Mat1i taken(level.rows / options.cellSize + 1, level.cols / options.cellSize + 1, 0);
+    std::vector<cv::KeyPoint> kept;
+    for (const cv::KeyPoint& corner : corners) {
+        const cv::Point at = corner.pt;
+        if (!mask.empty() && !mask(at.y * mask.rows / level.rows, at.x * mask.cols / level.cols)) continue;
+        if (taken(at.y / options.cellSize, at.x / options.cellSize)++ < options.perCell) kept.push_back(corner);
+    }
+    return kept;
+}
+
+/// The direction from a corner to the centre of the brightness around it, in degrees.
+float Orientation(const cv::Mat1b& level, cv::Point at) {
+    int momentX = 0, momentY = 0;
+    for (int y = std::max(-kPatchRadius, -at.y); y <= std::min(kPatchRadius, level.rows - 1 - at.y); ++y) {
+        const int reach = static_cast<int>(std::sqrt(kPatchRadius * (kPatchRadius + 1) - y * y));
+        const std::uint8_t* row = level[at.y + y] + at.x;
+        for (int x = std::max(-reach, -at.x); x <= std::min(reach, level.cols - 1 - at.x); ++x) {
+            momentX += x * (row[x] - 128);
+            momentY += y * (row[x] - 128);
+        }
+    }
+    return cv::fastAtan2(momentY, momentX);
+}
+
+}  // namespace
+
+std::vector<Feature> DetectFeatures(const cv::Mat1b& grey, const FeatureOptions& options, const cv::Mat1b& mask) {
+    const cv::Ptr<cv::ORB> describer = cv::ORB::create();
+    describer->setEdgeThreshold(0);
+
+    std::vector<Feature> features;
+    cv::Mat1b level = grey;
+    float scale = 1;
+    for (int index = 0; index < options.levels; ++index, scale *= options.levelStep) {
+        const cv::Size size(cvRound(grey.cols / scale), cvRound(grey.rows / scale));
+        if (std::min(size.width, size.height) < kSmallestLevel) break;
+        level = Resized(level, size);
+        const cv::Mat1b normalised = NormaliseContrast(level);
+
+        std::vector<cv::KeyPoint> corners = StrongestCorners(normalised, options, mask);
+        for (cv::KeyPoint& corner : corners) corner.angle = Orientation(normalised, corner.pt);
+        cv::Mat descriptors;
+        describer->compute(normalised, corners, descriptors);
+
+        const Vector2 toPicture = Vector2(grey.cols, grey.rows) / Vector2(size.width, size.height);
+        for (int row = 0; const cv::KeyPoint& corner : corners) {
+            Feature& feature = features.emplace_back();
+            feature.at = (Vector2(corner.pt.x, corner.pt.y) + 0.5f) * toPicture;
+            feature.scale = scale;
+            feature.angle = glm::radians(corner.angle);
+            std::memcpy(feature.descriptor.data(), descriptors.ptr(row++), sizeof(Descriptor));
+        }
+    }
+    return features;
+}
+
+}  // namespace arshow

@@ -1,0 +1,140 @@
+#pragma once
+
+#include <array>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/Math.h"
+#include "scene/Ref.h"
+
+namespace arshow {
+
+class Component;
+
+enum class Space { World, Self };
+inline auto EnumNames(Space) { return std::array{"World", "Self"}; }
+
+/// What stays as it is when an object gets another parent.
+enum class Keep { WorldPose, LocalPose };
+
+/// Which objects below one a search looks at.
+enum class Among { Active, All };
+
+/// A node of the scene: a name, a pose relative to its parent, components and children. An object is either
+/// in the world or in a template; in a template it is never shown, so its components never wake.
+class SceneObject final : public Object {
+public:
+    /// A new, active object at the top of the current scene.
+    static Ref<SceneObject> Create(std::string name);
+    /// A new, active last child.
+    Ref<SceneObject> AddChild(std::string name);
+    /// A copy with all that is below it, under `parent` (or at the top of the scene) at the same local pose.
+    /// Links that stay within the copied tree lead to their copies. The components wake once all is in place.
+    Ref<SceneObject> Copy(Ref<SceneObject> parent = {}) const;
+
+    /// Takes effect at the end of the frame, for all that is below it too.
+    void Destroy();
+    void DestroyAfter(float seconds);
+    /// Lets an object at the top of the scene outlive every change of scene.
+    void KeepAcrossScenes();
+
+    std::string name;
+    std::string tag;
+    /// From 0 to 31; cameras and ray casts pick layers by a mask.
+    int layer = 0;
+
+    /// Its own switch.
+    bool IsActive() const;
+    /// Whether it and all its parents are active, in the world.
+    bool IsShown() const;
+    void SetActive(bool active);
+
+    // The tree. A path is names joined by "/".
+
+    /// Empty at the top.
+    Ref<SceneObject> Parent() const;
+    Ref<SceneObject> Root() const;
+    /// A snapshot, so the loop may move or add children.
+    std::vector<Ref<SceneObject>> Children() const;
+    /// Throws when the new parent is the object itself or lies below it. Never yields NaN, even at zero
+    /// scale.
+    void SetParent(Ref<SceneObject> parent, Keep keep = Keep::WorldPose);
+    bool IsBelow(const SceneObject& ancestor) const;
+    std::string Path() const;
+
+    Ref<SceneObject> FindChild(std::string_view path) const;
+    /// A child that has to be there: the error names this object, the template it came from, and the path.
+    Ref<SceneObject> Child(std::string_view path) const;
+    /// A component that has to be on that child.
+    template <class T>
+    Ref<T> Child(std::string_view path) const {
+        return Child(path)->Get<T>();
+    }
+
+    // Components. A search for a kind also finds the kinds derived from it.
+
+    /// The component wakes before this returns if the object is shown.
+    template <class T>
+    Ref<T> Add();
+    template <class T>
+    Ref<T> Find() const;
+    /// A component that has to be there: the error names this object, its template and the kind.
+    template <class T>
+    Ref<T> Get() const;
+    template <class T>
+    Ref<T> GetOrAdd();
+    template <class T>
+    std::vector<Ref<T>> FindAll() const;
+    /// On this object (active or not) or below it, depth first.
+    template <class T>
+    Ref<T> FindBelow(Among among = Among::Active) const;
+    /// The same, for one that has to be there.
+    template <class T>
+    Ref<T> GetBelow(Among among = Among::Active) const;
+    template <class T>
+    std::vector<Ref<T>> FindAllBelow(Among among = Among::Active) const;
+    /// On this object or the nearest of its parents.
+    template <class T>
+    Ref<T> FindAbove() const;
+    std::vector<Ref<Component>> Components() const;
+
+    // The pose. A value that is not finite is refused with an error.
+
+    Vector3 LocalPosition() const;
+    Quaternion LocalRotation() const;
+    Vector3 LocalEulerAngles() const;
+    Vector3 LocalScale() const;
+    void SetLocalPosition(Vector3 position);
+    void SetLocalRotation(Quaternion rotation);
+    void SetLocalEulerAngles(Vector3 degrees);
+    void SetLocalScale(Vector3 scale);
+
+    Vector3 Position() const;
+    Quaternion Rotation() const;
+    Vector3 EulerAngles() const;
+    Pose WorldPose() const;
+    /// Exact unless a turned parent is stretched unevenly.
+    Vector3 WorldScale() const;
+    void SetPosition(Vector3 position);
+    void SetRotation(Quaternion rotation);
+    void SetEulerAngles(Vector3 degrees);
+    void SetWorldPose(const Pose& pose);
+
+    Vector3 Right() const { return Rotation() * kRight; }
+    Vector3 Up() const { return Rotation() * kUp; }
+    Vector3 Forward() const { return Rotation() * kForward; }
+
+    /// In Space::Self along its own axes, in world units whatever its scale.
+    void Translate(Vector3 offset, Space space = Space::Self);
+    void Rotate(Vector3 eulerDegrees, Space space = Space::Self);
+    void LookAt(Vector3 point, Vector3 up = kUp);
+
+    const Matrix& LocalToWorld() const;
+    /// Finite even at zero scale.
+    Matrix WorldToLocal() const;
+    Vector3 PointToWorld(Vector3 local) const;
+    Vector3 PointToLocal(Vector3 world) const;
+};
+
+}  // namespace arshow

@@ -13,6 +13,7 @@ namespace arshow {
 /// Reads a whole text as a number: blanks around it, a sign, a decimal point and an exponent are allowed, and
 /// so are "NaN" and "Infinity". Nothing for any other text, or for a number too large for a float.
 std::optional<float> ParseFloat(std::string_view text);
+std::optional<double> ParseDouble(std::string_view text);
 std::optional<int> ParseInt(std::string_view text);
 
 /// At most seven significant digits, with an exponent only for very large or small magnitudes: "0.3333333",

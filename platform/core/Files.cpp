@@ -1,0 +1,142 @@
+#include "core/Files.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <filesystem>
+
+#include "core/Error.h"
+#include "core/Text.h"
+
+namespace arshow {
+namespace {
+
+/// A file descriptor whose failures are errors about `purpose`.
+class OpenFile {
+public:
+    OpenFile(const std::string& path, int flags, std::string purpose) : purpose(std::move(purpose)) {
+        if (path.find('\0') != path.npos) throw Error("Cannot {}: its name holds a NUL", this->purpose);
+        descriptor = Check(open(path.c_str(), flags | O_CLOEXEC, 0666));
+    }
+    ~OpenFile() { close(descriptor); }
+    OpenFile(const OpenFile&) = delete;
+    OpenFile& operator=(const OpenFile&) = delete;
+
+    template <class Result>
+    Result Check(Result result) const {
+        if (result < 0) throw Error("Cannot {}: {}", purpose, std::generic_category().message(errno));
+        return result;
+    }
+
+    int descriptor = -1;
+
+private:
+    std::string purpose;
+};
+
+std::string_view NameOf(std::string_view path) { return path.substr(path.rfind('/') + 1); }
+
+}  // namespace
+
+std::string_view AsText(ByteView bytes) {
+    return {reinterpret_cast<const char*>(bytes.data()), bytes.size()};
+}
+
+ByteView AsBytes(std::string_view text) {
+    return {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()};
+}
+
+Bytes ReadFile(const std::string& path, std::size_t maxBytes) {
+    // Without O_NONBLOCK, opening a pipe would wait for a writer.
+    const OpenFile file(path, O_RDONLY | O_NONBLOCK, "read " + path);
+    struct stat status {};
+    file.Check(fstat(file.descriptor, &status));
+    if (!S_ISREG(status.st_mode)) throw Error("Cannot read {}: it is not a regular file", path);
+    if (std::size_t(status.st_size) > maxBytes) {
+        throw Error("Cannot read {}: it is larger than {} bytes", path, maxBytes);
+    }
+
+    Bytes bytes(status.st_size);
+    for (std::span rest(bytes); !rest.empty();) {
+        const auto count = file.Check(TEMP_FAILURE_RETRY(read(file.descriptor, rest.data(), rest.size())));
+        if (count == 0) throw Error("Cannot read {}: it ends early", path);
+        rest = rest.subspan(count);
+    }
+    return bytes;
+}
+
+void WriteFile(const std::string& path, ByteView bytes) {
+    static std::atomic<int> drafts;
+    const std::string folder = path.find('/') == path.npos ? "." : FolderOf(path);
+    const std::string draftPath = fmt::format("{}/.draft-{}-{}", folder, getpid(), ++drafts);
+    if (path.find('\0') != path.npos) throw Error("Cannot write {}: its name holds a NUL", path);
+    MakeFolders(folder);
+
+    const OpenFile draft(draftPath, O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW, "write " + path);
+    try {
+        while (!bytes.empty()) {
+            bytes = bytes.subspan(
+                draft.Check(TEMP_FAILURE_RETRY(write(draft.descriptor, bytes.data(), bytes.size()))));
+        }
+        draft.Check(fsync(draft.descriptor));
+        draft.Check(rename(draftPath.c_str(), path.c_str()));
+    } catch (const Error&) {
+        unlink(draftPath.c_str());
+        throw;
+    }
+    const OpenFile entries(folder, O_RDONLY | O_DIRECTORY, "write " + path);
+    // Some file systems have no way to flush a folder.
+    if (const int result = fsync(entries.descriptor); errno != EINVAL) entries.Check(result);
+}
+
+bool FileExists(const std::string& path) {
+    std::error_code ignored;
+    return path.find('\0') == path.npos && std::filesystem::is_regular_file(path, ignored);
+}
+
+void MakeFolders(const std::string& path) {
+    std::error_code fault;
+    if (!path.empty()) std::filesystem::create_directories(path, fault);
+    if (fault) throw Error("Cannot make the folder {}: {}", path, fault.message());
+}
+
+std::string CurrentFolder() { return std::filesystem::current_path(); }
+
+std::string FolderOf(std::string_view path) {
+    const auto slash = path.rfind('/');
+    return std::string(path.substr(0, slash == path.npos ? 0 : std::max<std::size_t>(slash, 1)));
+}
+
+std::string StemOf(std::string_view path) {
+    const auto name = NameOf(path);
+    return std::string(name.substr(0, name.rfind('.')));
+}
+
+std::string ExtensionOf(std::string_view path) { return ToLower(NameOf(path).substr(StemOf(path).size())); }
+
+std::string PathOf(std::string_view address) {
+    for (const std::string_view scheme : {"file://", "jar:file://"}) {
+        if (address.starts_with(scheme)) return std::string(address.substr(scheme.size()));
+    }
+    return std::string(address);
+}
+
+bool StaysInside(std::string_view name) {
+    if (name.starts_with('/') || name.find('\0') != name.npos) return false;
+    int depth = 0;
+    for (const auto part : Split(name, '/')) {
+        if (part.empty() || part == ".") continue;
+        depth += part == ".." ? -1 : 1;
+        if (depth < 0) return false;
+    }
+    return true;
+}
+
+std::string JoinInside(std::string_view folder, std::string_view name) {
+    if (!StaysInside(name)) throw Error("The name \"{}\" leads out of {}", name, folder);
+    return fmt::format("{}{}{}", folder, folder.empty() || folder.ends_with('/') ? "" : "/", name);
+}
+
+}  // namespace arshow

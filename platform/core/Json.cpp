@@ -1,0 +1,62 @@
+#include "core/Json.h"
+
+#include <algorithm>
+#include <nlohmann/json.hpp>
+
+#include "core/Error.h"
+#include "core/Text.h"
+
+namespace arshow {
+namespace {
+
+/// Copying, writing and reading a value all recurse, so its depth is bounded before it exists.
+constexpr int kMaxNesting = 128;
+
+bool NestsTooDeeply(std::string_view text) {
+    int depth = 0;
+    bool inString = false;
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        const char letter = text[at];
+        if (letter == '"') {
+            inString = !inString;
+        } else if (inString) {
+            if (letter == '\\') ++at;
+        } else if (letter == '[' || letter == '{') {
+            if (++depth > kMaxNesting) return true;
+        } else if (letter == ']' || letter == '}') {
+            --depth;
+        }
+    }
+    return false;
+}
+
+Error SyntaxError(std::string_view what, std::string_view readSoFar) {
+    return Error("{} is not valid JSON: the fault is at line {}, column {}", what,
+                 std::ranges::count(readSoFar, '\n') + 1, readSoFar.size() - readSoFar.rfind('\n'));
+}
+
+}  // namespace
+
+std::shared_ptr<const Json> ParseJson(std::string_view text, std::string_view what) {
+    if (NestsTooDeeply(text)) throw Error("{} is nested deeper than {} levels", what, kMaxNesting);
+    // The parser would take a NUL for the end of the text.
+    if (const auto nul = text.find('\0'); nul != text.npos) throw SyntaxError(what, text.substr(0, nul));
+    try {
+        return std::make_shared<const Json>(Json::parse(text));
+    } catch (const Json::parse_error& error) {
+        throw SyntaxError(what, text.substr(0, std::max<std::size_t>(error.byte, 1) - 1));
+    } catch (const Json::out_of_range&) {
+        throw Error("{} holds a number that is too large", what);
+    }
+}
+
+std::string QuoteJson(std::string_view text) {
+    return Json(text).dump(-1, ' ', false, Json::error_handler_t::replace);
+}
+
+bool IsJsonNumber(std::string_view text) {
+    const bool onlyNumberCharacters = text.find_first_not_of("0123456789+-.eE") == text.npos;
+    return onlyNumberCharacters && Json::accept(text);
+}
+
+}  // namespace arshow

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <map>
+#include <string>
+
+#include "core/Files.h"
+
+namespace arshow {
+
+/// Packs files, given by name and content, into a zip file in memory.
+Bytes MakeZip(const std::map<std::string, std::string>& files);
+
+}  // namespace arshow

@@ -44,7 +44,7 @@ class Shape:
         points = np.asarray(points, float)
         uvs = points[..., :2] if uvs is None else np.asarray(uvs, float)
         solid = np.linalg.norm(face_areas(points), axis=1) > 1e-14
-        return Shape([Patch(points[solid], points[solid], uvs[solid])]).flat()
+        return Shape([Patch(points[solid], points[solid], uvs[solid])] if solid.any() else []).flat()
 
     def __add__(self, other):
         return Shape(self.patches + other.patches)

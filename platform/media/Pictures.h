@@ -1,0 +1,18 @@
+#pragma once
+
+#include "core/Picture.h"
+
+// Any thread may call these.
+namespace arshow {
+
+/// Decodes PNG, JPEG, WebP, BMP or GIF, told apart by content, as RGBA and upright. The size is bounded. An
+/// error starts with `name`.
+Picture DecodePicture(ByteView bytes, const std::string& name);
+
+Bytes EncodePng(const Picture& picture);
+/// The quality runs from 1 to 100.
+Bytes EncodeJpeg(const Picture& picture, int quality);
+
+Picture Resized(const Picture& picture, Size size);
+
+}  // namespace arshow

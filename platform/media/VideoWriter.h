@@ -1,0 +1,21 @@
+#pragma once
+
+#include <memory>
+
+#include "core/Picture.h"
+
+namespace arshow {
+
+/// Encodes pictures as H.264 into an MP4 file, without sound, off the caller's thread.
+class VideoWriter {
+public:
+    /// Makes the file and its folders, or throws. The size is rounded down to even numbers.
+    VideoWriter(const std::string& path, Size size);
+    /// Has the pending pictures written and the file closed, so that it plays.
+    ~VideoWriter();
+
+    /// A picture of any size, shown from `seconds` on.
+    void Add(Picture picture, double seconds);
+};
+
+}  // namespace arshow

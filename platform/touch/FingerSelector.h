@@ -1,0 +1,25 @@
+#pragma once
+
+#include "render/Camera.h"
+#include "touch/Selectable.h"
+
+namespace arshow {
+
+enum class SelectionLimit { Unlimited, StopAtMax, DeselectFirst };
+inline auto EnumNames(SelectionLimit) { return std::array{"Unlimited", "StopAtMax", "DeselectFirst"}; }
+
+/// Selects what a finger comes down on, unless it comes down on a widget. A scene has one. Only what its
+/// camera draws can be selected.
+class FingerSelector final : public Component {
+public:
+    void Fields(FieldList& fields) override;
+
+    /// An object is deselected when the last finger that selected it lifts.
+    bool deselectWithFingers = true;
+    SelectionLimit limit = SelectionLimit::Unlimited;
+    int maxSelected = 1;
+    /// The main camera when empty.
+    Ref<Camera> camera;
+};
+
+}  // namespace arshow

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "widgets/Control.h"
+
+namespace arshow {
+
+class Button final : public Control {
+public:
+    Event<> clicked;
+};
+
+}  // namespace arshow

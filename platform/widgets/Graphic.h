@@ -1,0 +1,21 @@
+#pragma once
+
+#include "render/Drawable.h"
+#include "widgets/Rectangle.h"
+
+namespace arshow {
+
+/// Base of what a canvas draws in a rectangle.
+class Graphic : public Component {
+public:
+    void Fields(FieldList& fields) override;
+
+    /// Its object's rectangle, added if there is none.
+    Ref<Rectangle> Area() const;
+
+    Color color;
+    /// Whether a finger on it is on a widget. True for images, false for texts.
+    bool catchesTouches = true;
+};
+
+}  // namespace arshow

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <optional>
+
+#include "scene/Component.h"
+
+namespace arshow {
+
+/// Gives an object on a canvas its place and size. The anchors are points of the parent's rectangle, from (0,
+/// 0) at its lower left to (1, 1); the rectangle spans them, grown by `sizeDelta`, and its pivot is the
+/// object's origin. The object's local position is where the pivot lies: moving the object moves the anchored
+/// position, and a parent that changes size carries its children along. In a template: "anchorMin",
+/// "anchorMax", "anchor" (both at once), "pivot", "position" (anchored) and "size" (the delta).
+class Rectangle final : public Component {
+public:
+    void Fields(FieldList& fields) override;
+
+    void SetAnchors(Vector2 min, Vector2 max);
+    Vector2 Pivot() const;
+    void SetPivot(Vector2 pivot);
+    Vector2 AnchoredPosition() const;
+    void SetAnchoredPosition(Vector2 position);
+    Vector2 SizeDelta() const;
+    void SetSizeDelta(Vector2 size);
+
+    /// In the object's own space.
+    Rect LocalRect() const;
+
+    /// Where a screen point falls on the rectangle's plane, through its canvas's camera if that has one.
+    std::optional<Vector2> ScreenToLocal(Vector2 point) const;
+    std::optional<Vector3> ScreenToWorld(Vector2 point) const;
+    /// The screen point of a point of the canvas's world.
+    Vector2 WorldToScreen(Vector3 point) const;
+    Vector2 ScreenCenter() const;
+};
+
+}  // namespace arshow

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "widgets/Control.h"
+
+namespace arshow {
+
+/// Keeps exactly one of its toggles on once one is: a tap on that one reports it as turned on again. It works
+/// while hidden too.
+class ToggleGroup final : public Component {};
+
+class Toggle final : public Control {
+public:
+    void Fields(FieldList& fields) override;
+
+    bool IsOn() const;
+    /// Raises `changed` if the value changes, after that of the group's toggle that this turns off.
+    void SetOn(bool on);
+    void SetGroup(Ref<ToggleGroup> group);
+
+    /// Seen only while the toggle is on.
+    Ref<Graphic> checkGraphic;
+    Event<bool> changed;
+};
+
+}  // namespace arshow

@@ -7,6 +7,8 @@
 
 namespace arshow {
 
+class TargetModel;
+
 /// What the tracker has learnt of a picture in order to find and follow it. Never changes once made.
 class TargetPicture {
 public:
@@ -16,6 +18,11 @@ public:
 
     /// Width over height.
     float AspectRatio() const;
+
+private:
+    friend class ImageTracker;
+
+    std::shared_ptr<const TargetModel> model;
 };
 
 /// A target as it appears in one camera picture.
@@ -36,11 +43,15 @@ public:
     /// Returns the number by which sightings name the target.
     int Add(std::shared_ptr<const TargetPicture> target);
     void Remove(int target);
-    /// How many targets may be followed at once.
+    /// How many targets may be followed at once; all of them unless this is called.
     void SetSimultaneous(int count);
 
     /// Takes the camera's next picture and returns the targets seen in it.
     std::vector<Sighting> Track(const CameraPicture& frame);
+
+private:
+    struct State;
+    std::unique_ptr<State> state;
 };
 
 }  // namespace arshow

@@ -15,25 +15,6 @@ constexpr int kMargin = 8;        // Nearer to the edge, too much of those surro
 constexpr int kSmallestLevel = 3 * kMargin;
 constexpr int kCornerThreshold = 10;
 
-/// Keeps the band between pixel noise and lighting, and brings it to the same contrast everywhere.
-cv::Mat1b NormaliseContrast(const cv::Mat1b& grey) {
-    constexpr float kNoiseFloor = 1.5f;  // Grey levels; keeps flat areas flat.
-    constexpr float kContrast = 40;
-    const cv::Size window(25, 25);
-
-    cv::Mat1f band, lighting, contrast;
-    grey.convertTo(band, CV_32F);
-    cv::GaussianBlur(band, band, {5, 5}, 1);
-    cv::blur(band, lighting, window);
-    band -= lighting;
-    cv::blur(cv::abs(band), contrast, window);
-    contrast += kNoiseFloor;
-    cv::divide(band, contrast, band);
-    cv::Mat1b normalised;
-    band.convertTo(normalised, CV_8U, kContrast, 128);
-    return normalised;
-}
-
 std::vector<cv::KeyPoint> StrongestCorners(const cv::Mat1b& level, const FeatureOptions& options,
                                            const cv::Mat1b& mask) {
     std::vector<cv::KeyPoint> corners;
@@ -66,6 +47,24 @@ float Orientation(const cv::Mat1b& level, cv::Point at) {
 }
 
 }  // namespace
+
+cv::Mat1b NormaliseContrast(const cv::Mat1b& grey) {
+    constexpr float kNoiseFloor = 1.5f;  // Grey levels; keeps flat areas flat.
+    constexpr float kContrast = 40;
+    const cv::Size window(25, 25);
+
+    cv::Mat1f band, lighting, contrast;
+    grey.convertTo(band, CV_32F);
+    cv::GaussianBlur(band, band, {5, 5}, 1);
+    cv::blur(band, lighting, window);
+    band -= lighting;
+    cv::blur(cv::abs(band), contrast, window);
+    contrast += kNoiseFloor;
+    cv::divide(band, contrast, band);
+    cv::Mat1b normalised;
+    band.convertTo(normalised, CV_8U, kContrast, 128);
+    return normalised;
+}
 
 std::vector<Feature> DetectFeatures(const cv::Mat1b& grey, const FeatureOptions& options, const cv::Mat1b& mask) {
     const cv::Ptr<cv::ORB> describer = cv::ORB::create();

@@ -14,6 +14,9 @@ struct FeatureOptions {
     int perCell = 3;           ///< The quota of each cell of each level.
 };
 
+/// Keeps the band between pixel noise and lighting, and brings it to the same contrast everywhere.
+cv::Mat1b NormaliseContrast(const cv::Mat1b& grey);
+
 /// Finds and describes corners. Each cell of each level has its own quota, so that a busy part of the picture
 /// cannot take them all, and contrast is normalised first, so that dim parts yield as many as bright ones.
 /// With a mask, of the picture's size, they are taken only where it is not zero.

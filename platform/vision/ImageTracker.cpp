@@ -1,0 +1,143 @@
+#include "vision/ImageTracker.h"
+
+#include <algorithm>
+#include <limits>
+#include <map>
+
+#include "core/WorkerPool.h"
+#include "vision/image/Follower.h"
+#include "vision/image/TargetSearch.h"
+
+namespace arshow {
+namespace {
+
+// While some targets are followed the others are searched for only now and then, except just after one has
+// come or gone, when more are likely to.
+constexpr int kRestlessFrames = 10;
+constexpr int kCalmSearchInterval = 4;
+
+}  // namespace
+
+TargetPicture::TargetPicture(const Picture& picture) : model(std::make_shared<TargetModel>(picture)) {}
+TargetPicture::~TargetPicture() = default;
+
+float TargetPicture::AspectRatio() const { return model->AspectRatio(); }
+
+struct ImageTracker::State {
+    void Follow(const Frame& frame);
+    void AdoptFinds(const Frame& frame);
+    void StartSearch(const Frame& frame);
+    std::vector<Find> Followed() const;
+    /// The other targets that are followed in the same place as this one.
+    std::vector<int> RivalsOf(int target, const Frame& frame) const;
+
+    TargetModels targets;
+    std::map<int, Follower> followers;  ///< Of the targets that are seen, or were a moment ago.
+    int nextTarget = 0;
+    std::size_t simultaneous = std::numeric_limits<int>::max();
+
+    std::shared_ptr<TargetSearch> search;  ///< Made anew when the targets have changed.
+    std::future<std::vector<Find>> finds;
+    std::size_t seenCount = 0;
+    std::uint64_t framesSinceChange = 0;
+};
+
+void ImageTracker::State::Follow(const Frame& frame) {
+    std::vector<int> returned;
+    for (auto& [target, follower] : followers) {
+        const bool wasSeen = follower.Seen();
+        follower.Follow(frame);
+        if (follower.Seen() && !wasSeen) returned.push_back(target);
+    }
+    for (const int target : returned) {
+        if (!RivalsOf(target, frame).empty()) followers.erase(target);
+    }
+    std::erase_if(followers, [](const auto& entry) { return entry.second.HasGivenUp(); });
+}
+
+void ImageTracker::State::AdoptFinds(const Frame& frame) {
+    if (!finds.valid() || finds.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
+    for (const Find& find : finds.get()) {
+        if (!targets.contains(find.target)) continue;
+        // The find belongs to an earlier picture, and counts only if it can be followed into this one.
+        Follower follower(targets.at(find.target), find.placement);
+        follower.Follow(frame);
+        const auto present = followers.find(find.target);
+        if (present != followers.end() && present->second.Seen()) continue;
+        followers.insert_or_assign(find.target, std::move(follower));
+        for (const int rival : RivalsOf(find.target, frame)) followers.erase(rival);
+    }
+}
+
+void ImageTracker::State::StartSearch(const Frame& frame) {
+    if (finds.valid() || seenCount >= std::min(simultaneous, targets.size())) return;
+    const bool calm = seenCount > 0 && framesSinceChange > kRestlessFrames;
+    if (calm && framesSinceChange % kCalmSearchInterval != 0) return;
+    if (!search) search = std::make_shared<TargetSearch>(targets);
+    finds = WorkerPool::Get().Submit(
+        [search = search, frame, followed = Followed()] { return search->Search(frame, followed); });
+}
+
+std::vector<Find> ImageTracker::State::Followed() const {
+    std::vector<Find> followed;
+    for (const auto& [target, follower] : followers) {
+        if (follower.Seen()) followed.push_back({target, follower.Place()});
+    }
+    return followed;
+}
+
+std::vector<int> ImageTracker::State::RivalsOf(int target, const Frame& frame) const {
+    const auto footprint = [&](int of) { return Footprint(*targets.at(of), followers.at(of).Place(), frame); };
+    std::vector<int> rivals;
+    if (!followers.at(target).Seen()) return rivals;
+    for (const Find& other : Followed()) {
+        if (other.target != target && footprint(target).Coincides(footprint(other.target))) {
+            rivals.push_back(other.target);
+        }
+    }
+    return rivals;
+}
+
+ImageTracker::ImageTracker() : state(std::make_unique<State>()) {}
+ImageTracker::~ImageTracker() = default;
+
+int ImageTracker::Add(std::shared_ptr<const TargetPicture> target) {
+    state->targets[state->nextTarget] = target->model;
+    state->search.reset();
+    return state->nextTarget++;
+}
+
+void ImageTracker::Remove(int target) {
+    state->targets.erase(target);
+    state->followers.erase(target);
+    state->search.reset();
+}
+
+void ImageTracker::SetSimultaneous(int count) { state->simultaneous = std::max(count, 0); }
+
+std::vector<Sighting> ImageTracker::Track(const CameraPicture& picture) {
+    if (state->targets.empty() || !picture.picture || picture.picture->pixels.empty()) return {};
+    const Frame frame{Pyramid(GreyOf(*picture.picture)), CameraMatrix(picture.intrinsics)};
+    state->Follow(frame);
+    state->AdoptFinds(frame);
+
+    // Where there are too many, those that have been seen for longest stay.
+    std::vector<Find> seen = state->Followed();
+    std::ranges::stable_sort(seen, std::greater(),
+                             [&](const Find& find) { return state->followers.at(find.target).FramesSeen(); });
+    std::vector<Sighting> sightings;
+    for (const Find& find : seen) {
+        if (sightings.size() < state->simultaneous) {
+            sightings.push_back({find.target, state->followers.at(find.target).SteadyPose()});
+        } else {
+            state->followers.erase(find.target);
+        }
+    }
+
+    state->framesSinceChange = sightings.size() == state->seenCount ? state->framesSinceChange + 1 : 0;
+    state->seenCount = sightings.size();
+    state->StartSearch(frame);
+    return sightings;
+}
+
+}  // namespace arshow

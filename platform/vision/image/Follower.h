@@ -1,0 +1,40 @@
+#pragma once
+
+#include <memory>
+
+#include "vision/image/Alignment.h"
+#include "vision/image/Steadying.h"
+
+namespace arshow {
+
+/// Keeps up with one target from picture to picture. When it loses the target it says so at once, but goes on
+/// looking where it was for a moment, since blur or a passing hand are soon over.
+class Follower {
+public:
+    /// Starts from where the target was in an earlier picture.
+    Follower(std::shared_ptr<const TargetModel> target, const Placement& placement);
+
+    void Follow(const Frame& frame);
+
+    /// Whether the target is in the last picture, and in how many in a row it has been.
+    bool Seen() const { return framesSeen > 0; }
+    std::int64_t FramesSeen() const { return framesSeen; }
+    bool HasGivenUp() const;
+
+    /// Where it was last seen: as it fits the picture best, and as content should stand on it.
+    const Placement& Place() const { return placement; }
+    Pose SteadyPose() const { return FromCv(steady.pose); }
+
+private:
+    Alignment Look(const Frame& frame) const;
+
+    std::shared_ptr<const TargetModel> target;
+    Placement placement;
+    Placement steady;
+    Change velocity;
+    double share = 0;  ///< Of the last alignment.
+    std::int64_t framesSeen = 0;
+    int framesMissed = 0;
+};
+
+}  // namespace arshow

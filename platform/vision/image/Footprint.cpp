@@ -1,0 +1,53 @@
+#include "vision/image/Footprint.h"
+
+#include <opencv2/imgproc.hpp>
+
+namespace arshow {
+namespace {
+
+using Polygon = std::vector<cv::Point2f>;
+
+/// The part of a polygon on the positive side of a line.
+Polygon Clipped(const Polygon& polygon, const cv::Matx13d& line) {
+    const auto side = [&](cv::Point2f point) { return line(0) * point.x + line(1) * point.y + line(2); };
+    Polygon clipped;
+    for (std::size_t i = 0; i < polygon.size(); ++i) {
+        const cv::Point2f from = polygon[i], to = polygon[(i + 1) % polygon.size()];
+        if (side(from) > 0) clipped.push_back(from);
+        if ((side(from) > 0) != (side(to) > 0)) {
+            clipped.push_back(from + (to - from) * (side(from) / (side(from) - side(to))));
+        }
+    }
+    return clipped;
+}
+
+}  // namespace
+
+Footprint::Footprint(const TargetModel& target, const Placement& placement, const Frame& frame) {
+    if (!placement.FacesCamera()) return;
+    // It is clipped on the target, since corners behind the camera have no place in the picture.
+    const cv::Matx33d toPixels = frame.camera * placement.ToCamera();
+    const cv::Size size = frame.pyramid[0].size();
+    const float bottom = 0.5f / target.AspectRatio();
+    Polygon places{{-0.5f, -bottom}, {0.5f, -bottom}, {0.5f, bottom}, {-0.5f, bottom}};
+    for (const cv::Matx13d& edge : {cv::Matx13d(1, 0, 0), cv::Matx13d(0, 1, 0), cv::Matx13d(-1, 0, size.width),
+                                    cv::Matx13d(0, -1, size.height)}) {
+        places = Clipped(places, edge * toPixels);
+    }
+    if (places.size() < 3 || cv::contourArea(places) == 0) return;
+    cv::perspectiveTransform(places, outline, toPixels);
+    area = cv::contourArea(outline);
+    areaOnTarget = cv::contourArea(places);
+}
+
+double Footprint::Breadth() const { return area > 0 ? area / (cv::arcLength(outline, true) / 2 - Side()) : 0; }
+
+cv::Rect Footprint::Bounds() const { return cv::boundingRect(outline); }
+
+bool Footprint::Coincides(const Footprint& other) const {
+    if (area == 0 || other.area == 0) return false;
+    Polygon common;
+    return cv::intersectConvexConvex(outline, other.outline, common) > 0.6 * std::max(area, other.area);
+}
+
+}  // namespace arshow

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "vision/features/Conversions.h"
+
+// A "place" is a point on a target: from its centre, x to its right, y to its bottom, in units of its width.
+namespace arshow {
+
+/// A small change of a placement: a turn about the target's own axes, of which the first two tilt it; a move
+/// in the camera's space; and a change of its distortion.
+using Change = cv::Vec<double, 8>;
+/// How well a placement is known: the inverse of the covariance of a Change.
+using Certainty = cv::Matx<double, 8, 8>;
+
+/// Where a target stands before the camera.
+struct Placement {
+    /// The placement that shows `place` at `pixel`, with the given pixels per unit of place around it. The
+    /// other one that does so is its Mirrored().
+    static Placement Showing(cv::Vec2d place, cv::Vec2d pixel, const cv::Matx22d& slope, const cv::Matx33d& camera);
+
+    /// Maps places to points in the camera's space.
+    cv::Matx33d ToCamera() const;
+    /// Tilted as far to the other side of the line of sight to `place`, which from afar looks the same.
+    Placement Mirrored(cv::Vec2d place) const;
+    bool FacesCamera() const;
+
+    Placement operator+(const Change& change) const;
+    Change operator-(const Placement& from) const;
+
+    CvPose pose;
+    /// Shear and stretch of the target's y axis. With these it can still be followed exactly when the camera's
+    /// field of view is known only roughly, or the print is out of shape.
+    cv::Vec2d distortion;
+};
+
+inline cv::Vec3d Homogeneous(cv::Vec2d point) { return {point[0], point[1], 1}; }
+
+inline cv::Vec2d Apply(const cv::Matx33d& homography, cv::Vec2d point) {
+    const cv::Vec3d mapped = homography * Homogeneous(point);
+    return {mapped[0] / mapped[2], mapped[1] / mapped[2]};
+}
+
+/// The derivative of Apply() by the point.
+cv::Matx22d Slope(const cv::Matx33d& homography, cv::Vec2d point);
+
+}  // namespace arshow

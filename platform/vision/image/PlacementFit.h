@@ -1,0 +1,38 @@
+#pragma once
+
+#include <span>
+#include <vector>
+
+#include "vision/image/Placement.h"
+
+namespace arshow {
+
+/// A place on a target, and where in a camera picture it was seen.
+struct Observation {
+    cv::Vec2d place;
+    cv::Vec2d pixel;
+    /// The inverse of the pixel's covariance. A place on an edge says nothing about the direction along it.
+    cv::Matx22d certainty;
+
+    /// The squared distance, in standard deviations, from where a homography puts the place.
+    double Misfit(const cv::Matx33d& toPixels) const;
+};
+
+struct Fit {
+    Placement placement;
+    Certainty certainty;
+};
+
+/// The placement near `start` that most of the observations agree on. Those that are up to `doubt` standard
+/// deviations off are heard at first, and ever fewer after that.
+Placement FitRobustly(const Placement& start, std::span<const Observation> observations, const cv::Matx33d& camera,
+                      double doubt);
+
+/// The mirrored placement if it explains the observations clearly better, or else the given one.
+Placement ResolveMirroring(const Placement& placement, std::span<const Observation> observations,
+                           const cv::Matx33d& camera);
+
+/// The placement without distortion that best explains the observations that agree with `placement`.
+Fit FitRigidly(const Placement& placement, std::span<const Observation> observations, const cv::Matx33d& camera);
+
+}  // namespace arshow

@@ -1,0 +1,121 @@
+#include "vision/image/TargetModel.h"
+
+#include <algorithm>
+#include <opencv2/imgproc.hpp>
+
+#include "core/Error.h"
+#include "vision/image/Patch.h"
+#include "vision/image/Placement.h"
+
+namespace arshow {
+namespace {
+
+constexpr double kFewestPixels = 256 * 256;
+constexpr double kMostPixels = 1024 * 1024;
+
+/// Lays the picture on white paper, or on dark if that would hide it.
+cv::Mat1b Printed(const Picture& picture) {
+    cv::Mat1b grey = GreyOf(picture);
+    if (picture.format != PixelFormat::Rgba) return grey;
+    cv::Mat1b alpha;
+    cv::extractChannel(cv::Mat(picture.pixels).reshape(4, picture.size.y), alpha, 3);
+    const int paper = cv::mean(grey, alpha)[0] > 220 ? 64 : 255;
+    std::transform(grey.begin(), grey.end(), alpha.begin(), grey.begin(),
+                   [&](int ink, int cover) { return (ink * cover + paper * (255 - cover)) / 255; });
+    return grey;
+}
+
+cv::Mat1b AtWorkingSize(const Picture& picture) {
+    if (picture.pixels.empty()) throw Error("The picture is empty");
+    const cv::Mat1b grey = Printed(picture);
+    return Resized(grey, WithArea(grey.size(), std::clamp<double>(grey.total(), kFewestPixels, kMostPixels)));
+}
+
+/// The variance of the gradient around each pixel, in the directions where it is least and greatest.
+std::pair<cv::Mat1f, cv::Mat1f> GradientVariances(const cv::Mat1b& level) {
+    const auto mean = [](const cv::Mat& values) {
+        cv::Mat1f result;
+        cv::blur(values, result, {Patch::kSide - 3, Patch::kSide - 3});
+        return result;
+    };
+    cv::Mat1f dx, dy, spread;
+    cv::Sobel(level, dx, CV_32F, 1, 0, 3, 1.0 / 8);
+    cv::Sobel(level, dy, CV_32F, 0, 1, 3, 1.0 / 8);
+    const cv::Mat1f meanX = mean(dx), meanY = mean(dy);
+    const cv::Mat1f xx = mean(dx.mul(dx)) - meanX.mul(meanX), yy = mean(dy.mul(dy)) - meanY.mul(meanY);
+    const cv::Mat1f xy = mean(dx.mul(dy)) - meanX.mul(meanY);
+    cv::magnitude((xx - yy) / 2, xy, spread);
+    return {(xx + yy) / 2 - spread, (xx + yy) / 2 + spread};
+}
+
+struct Spot {
+    cv::Point at;
+    float strength;
+};
+
+/// The best spot of each small cell that has any detail, strongest first. Corners count more than edges.
+std::vector<Spot> StrongSpots(const cv::Mat1b& level) {
+    constexpr int kMargin = Patch::kSide / 2 + 2;
+    constexpr float kFaintest = 0.1f;
+    const auto [least, greatest] = GradientVariances(level);
+    const cv::Mat1f strength = least + 0.1 * greatest;
+    const cv::Rect inner(kMargin, kMargin, level.cols - 2 * kMargin, level.rows - 2 * kMargin);
+    const int cell = std::max(5, cvRound(std::sqrt(level.total()) / 64));
+    std::vector<Spot> spots;
+    for (int y = inner.y; y < inner.br().y; y += cell) {
+        for (int x = inner.x; x < inner.br().x; x += cell) {
+            double best;
+            cv::Point at;
+            cv::minMaxLoc(strength(cv::Rect(x, y, cell, cell) & inner), nullptr, &best, nullptr, &at);
+            if (best > kFaintest) spots.push_back({at + cv::Point(x, y), static_cast<float>(best)});
+        }
+    }
+    std::ranges::stable_sort(spots, std::greater(), &Spot::strength);
+    return spots;
+}
+
+/// Takes the spots in rounds, in each the strongest that keep an ever smaller distance from those taken.
+std::vector<cv::Point> SpreadOut(const std::vector<Spot>& spots, cv::Size size) {
+    std::vector<cv::Point> taken;
+    for (int distance = cvRound(std::sqrt(size.area()) / 3); distance >= 3; distance = distance * 4 / 5) {
+        cv::Mat1b near(size, 0);
+        for (const cv::Point at : taken) cv::circle(near, at, distance, 1, cv::FILLED);
+        for (const Spot& spot : spots) {
+            if (near(spot.at)) continue;
+            taken.push_back(spot.at);
+            cv::circle(near, spot.at, distance, 1, cv::FILLED);
+        }
+    }
+    return taken;
+}
+
+/// Whether enough of the picture varies in every direction. Plain areas, gradients and stripes do not.
+bool HasDetail(const Pyramid& pixels) {
+    constexpr float kFaintestCorner = 1;
+    constexpr int kFewestPatches = 4;
+    const cv::Mat1b& level = pixels[pixels.LevelFor(std::sqrt(pixels[0].total()) / 200)];
+    const auto [least, greatest] = GradientVariances(level);
+    return cv::countNonZero(least > kFaintestCorner + 0.05 * greatest) >= kFewestPatches * Patch::kSide * Patch::kSide;
+}
+
+}  // namespace
+
+TargetModel::TargetModel(const Picture& picture) : pixels(AtWorkingSize(picture)) {
+    constexpr std::size_t kFewestFeatures = 100;
+    aspectRatio = static_cast<float>(picture.size.x) / picture.size.y;
+    const double width = pixels[0].cols, height = pixels[0].rows;
+    toPixels = {width, 0, width / 2, 0, height * aspectRatio, height / 2, 0, 0, 1};
+
+    if (HasDetail(pixels)) features = LearnFeatures(pixels[0], toPixels);
+    if (features.size() < kFewestFeatures) throw Error("The picture has too little detail to be tracked");
+
+    for (int level = 0; level < pixels.Levels(); ++level) {
+        const cv::Matx33d toPlace = (Pyramid::ToLevel(level) * toPixels).inv();
+        auto& places = spots.emplace_back();
+        for (const cv::Point at : SpreadOut(StrongSpots(pixels[level]), pixels[level].size())) {
+            places.push_back(Apply(toPlace, cv::Vec2d(at.x, at.y)));
+        }
+    }
+}
+
+}  // namespace arshow

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <vector>
+
+#include "core/Picture.h"
+#include "vision/image/Pyramid.h"
+#include "vision/image/TargetFeatures.h"
+
+namespace arshow {
+
+/// A target's pixels, the spots by which it is followed and the features by which it is found.
+class TargetModel {
+public:
+    /// Throws when the picture has too little detail.
+    explicit TargetModel(const Picture& picture);
+
+    float AspectRatio() const { return aspectRatio; }
+    const Pyramid& Pixels() const { return pixels; }
+    /// Maps places on the target to pixel positions of its full picture.
+    const cv::Matx33d& ToPixels() const { return toPixels; }
+    /// Places with detail at a level of the pyramid. However few are taken from the front, they are well spread.
+    const std::vector<cv::Vec2d>& Spots(int level) const { return spots[level]; }
+    const std::vector<TargetFeature>& Features() const { return features; }
+
+private:
+    float aspectRatio;
+    Pyramid pixels;
+    cv::Matx33d toPixels;
+    std::vector<std::vector<cv::Vec2d>> spots;
+    std::vector<TargetFeature> features;
+};
+
+}  // namespace arshow

@@ -1,0 +1,117 @@
+#include "vision/image/Studio.h"
+
+#include <opencv2/imgproc.hpp>
+
+namespace arshow::studio {
+namespace {
+
+constexpr int kOversampling = 2;
+
+Pose Between(const Pose& from, const Pose& to, float share) {
+    return {glm::mix(from.position, to.position, share), glm::slerp(from.rotation, to.rotation, share)};
+}
+
+}  // namespace
+
+Camera::Camera(Size size, const cv::Mat1b& scenery, float fieldOfView)
+    : intrinsics(Intrinsics::FromFieldOfView(size, fieldOfView)) {
+    cv::resize(scenery, backdrop, {size.x, size.y}, 0, 0, cv::INTER_AREA);
+}
+
+CameraPicture Camera::Shoot(const std::vector<Print>& prints, Lighting lighting) {
+    constexpr int kMoments = 12;
+    const int moments = std::ranges::any_of(prints, [](const Print& print) { return print.sweep.has_value(); }) ? kMoments : 1;
+    cv::Mat1f light(backdrop.size());
+    random.fill(light, cv::RNG::NORMAL, 0, lighting.noise);
+    for (int moment = 0; moment < moments; ++moment) {
+        cv::Mat1b view = backdrop.clone();
+        for (const Print& print : prints) {
+            const float share = (moment + 0.5f) / moments;
+            Draw(print, print.sweep ? Between(print.sweep->first, print.sweep->second, share) : print.pose, view);
+        }
+        cv::addWeighted(light, 1, view, lighting.gain / moments, 0, light, CV_32F);
+    }
+    cv::Mat colour;
+    cv::cvtColor(cv::Mat1b(light), colour, cv::COLOR_GRAY2RGB);
+    return {std::make_shared<Picture>(ToPicture(colour)), intrinsics, shots++};
+}
+
+Pose Camera::Facing(float width, Vector2 offset, Vector3 degrees) const {
+    const float pixels = intrinsics.size.x;
+    return {intrinsics.Unproject(intrinsics.center + offset * pixels) * (intrinsics.focal.x / (width * pixels)),
+            FromEuler(degrees)};
+}
+
+float Camera::CornerError(const Pose& pose, const Print& print) const {
+    const auto seen = Corners(pose, print.picture.size()), real = Corners(print.pose, print.picture.size());
+    float error = 0;
+    for (std::size_t i = 0; i < seen.size(); ++i) error = std::max<float>(error, cv::norm(seen[i] - real[i]));
+    return error;
+}
+
+std::vector<cv::Point2f> Camera::Corners(const Pose& pose, cv::Size picture) const {
+    const float top = 0.5f * picture.height / picture.width;
+    std::vector<cv::Point2f> corners;
+    for (const Vector3& corner : {Vector3(-0.5f, top, 0), {0.5f, top, 0}, {0.5f, -top, 0}, {-0.5f, -top, 0}}) {
+        const Vector2 at = intrinsics.Project(pose * corner);
+        corners.emplace_back(at.x, at.y);
+    }
+    return corners;
+}
+
+void Camera::Draw(const Print& print, const Pose& pose, cv::Mat1b& onto) const {
+    std::vector<cv::Point2f> corners = Corners(pose, print.picture.size());
+    const cv::Rect area = cv::boundingRect(corners) & cv::Rect({}, onto.size());
+    if (area.empty()) return;
+
+    cv::Mat1b source;
+    const double longest = std::max(cv::norm(corners[1] - corners[0]) / print.picture.cols,
+                                    cv::norm(corners[3] - corners[0]) / print.picture.rows);
+    const double scale = std::min(1.0, 1.5 * longest);
+    cv::resize(print.picture, source, cv::Size(cv::Size2d(print.picture.size()) * scale), 0, 0, cv::INTER_AREA);
+    if (const int hidden = cvRound(std::abs(print.covered) * source.cols)) {
+        const cv::Mat1b cover = source.colRange(cv::Range(0, hidden) + (print.covered > 0 ? 0 : source.cols - hidden));
+        cv::resize(backdrop.colRange(0, backdrop.cols / 3), cover, cover.size(), 0, 0, cv::INTER_AREA);
+    }
+
+    // OpenCV has whole coordinates at the centres of pixels.
+    const cv::Point2f half(0.5f, 0.5f);
+    for (cv::Point2f& corner : corners) corner = (corner - cv::Point2f(area.tl())) * kOversampling - half;
+    const float right = source.cols - 0.5f, bottom = source.rows - 0.5f;
+    const std::vector<cv::Point2f> own{-half, {right, -0.5f}, {right, bottom}, {-0.5f, bottom}};
+    cv::Mat1b fine;
+    cv::resize(onto(area), fine, {}, kOversampling, kOversampling, cv::INTER_NEAREST);
+    cv::warpPerspective(source, fine, cv::getPerspectiveTransform(own, corners), fine.size(), cv::INTER_LINEAR,
+                        cv::BORDER_TRANSPARENT);
+    cv::resize(fine, onto(area), area.size(), 0, 0, cv::INTER_AREA);
+}
+
+cv::Mat1b Poster(int seed, cv::Size size) {
+    cv::RNG random(seed * 7919 + 1);
+    cv::Mat1b poster(size, random.uniform(60, 240));
+    const int unit = std::max(2, cvRound(std::sqrt(size.area()) / 12));
+    for (int item = 0; item < 30; ++item) {
+        const cv::Point at{random.uniform(0, size.width), random.uniform(0, size.height)};
+        const cv::Size extent{random.uniform(unit / 2, 3 * unit), random.uniform(unit / 2, 3 * unit)};
+        const int ink = random.uniform(0, 256);
+        if (item < 10) {
+            cv::rectangle(poster, cv::Rect(at - cv::Point(extent), extent), ink, cv::FILLED);
+        } else if (item < 18) {
+            cv::circle(poster, at, extent.width / 2, ink, cv::FILLED, cv::LINE_AA);
+        } else {
+            std::string word(5, ' ');
+            for (char& letter : word) letter = static_cast<char>(random.uniform('A', 'Z'));
+            cv::putText(poster, word, at - cv::Point(2 * unit, 0), cv::FONT_HERSHEY_SIMPLEX, extent.height / 60.0, ink,
+                        1 + extent.height / 25, cv::LINE_AA);
+        }
+    }
+    return poster;
+}
+
+Picture ToPicture(const cv::Mat& pixels) {
+    Picture picture({pixels.cols, pixels.rows}, static_cast<PixelFormat>(pixels.channels()));
+    pixels.copyTo(cv::Mat(pixels.size(), pixels.type(), picture.pixels.data()));
+    return picture;
+}
+
+}  // namespace arshow::studio

@@ -18,6 +18,15 @@ public:
 
     /// None unless exactly the required number count. Those that lifted in this frame are included.
     Fingers Current();
+
+private:
+    bool IsOpen() const;
+
+    /// Kept when the selectable is gone, which leaves the filter shut.
+    bool needsSelection = false;
+    Ref<Selectable> selectable;
+    int required = 1;
+    Fingers handedOver;
 };
 
 }  // namespace arshow

@@ -20,6 +20,18 @@ public:
     int maxSelected = 1;
     /// The main camera when empty.
     Ref<Camera> camera;
+
+private:
+    friend class Input;
+
+    void Press(const Ref<Finger>& finger);
+    void Release(const Ref<Finger>& finger);
+    Ref<Selectable> SelectableAt(Vector2 point) const;
+    /// Whether the limit allows one more, after deselecting what has to give way.
+    bool MakeRoom();
+
+    /// Oldest first.
+    std::vector<Ref<Selectable>> selection;
 };
 
 }  // namespace arshow

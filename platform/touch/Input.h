@@ -1,5 +1,9 @@
 #pragma once
 
+#include <bitset>
+#include <deque>
+#include <variant>
+
 #include "core/Service.h"
 #include "touch/Finger.h"
 
@@ -50,6 +54,37 @@ public:
     /// Takes in what was fed and raises the events. `isOverWidget` tells whether a screen point lies on a
     /// widget.
     void Step(float seconds, const std::function<bool(Vector2)>& isOverWidget);
+
+private:
+    struct Touch {
+        int finger;
+        TouchPhase phase;
+        Vector2 position;
+    };
+    struct Stroke {
+        Key key;
+        bool down;
+    };
+    using Keys = std::bitset<std::tuple_size_v<decltype(EnumNames(Key()))>>;
+
+    void ForgetLastFrame(float seconds);
+    // Each takes one thing that was fed, or returns false when that has to wait for the next frame in order
+    // not to hide or overtake what this frame holds already.
+    bool Take(const Touch& touch);
+    bool Take(const Stroke& stroke);
+    bool Take(const std::string& text);
+    void FollowPrimary();
+    void Announce(const Ref<Finger>& finger);
+
+    std::deque<std::variant<Touch, Stroke, std::string>> fed;
+    std::vector<std::unique_ptr<Finger>> owned;
+    Fingers fingers;
+    Ref<Finger> primaryFinger;
+    Pointer primary;
+    Keys held;
+    Keys pressed;
+    Keys released;
+    std::string typed;
 };
 
 void RegisterTouch(Catalog& catalog);

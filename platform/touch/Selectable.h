@@ -15,6 +15,20 @@ public:
     /// Raised for every finger that comes down on it, also when it is selected already.
     Event<Ref<Finger>> selected;
     Event<> deselected;
+
+protected:
+    void OnDisable() override;
+
+private:
+    friend class FingerSelector;
+
+    void Select(const Ref<Finger>& finger);
+    /// Deselects it unless one of its fingers is still down.
+    void Release();
+    void Deselect();
+
+    bool isSelected = false;
+    Fingers fingers;
 };
 
 }  // namespace arshow

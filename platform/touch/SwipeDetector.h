@@ -18,6 +18,12 @@ public:
     float minDistance = 0.04f;
 
     Event<Ref<Finger>> swiped;
+
+protected:
+    void Awake() override;
+
+private:
+    bool IsSwipe(const Finger& finger) const;
 };
 
 }  // namespace arshow

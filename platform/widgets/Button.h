@@ -7,6 +7,9 @@ namespace arshow {
 class Button final : public Control {
 public:
     Event<> clicked;
+
+private:
+    void OnUse() override { clicked.Raise(); }
 };
 
 }  // namespace arshow

@@ -1,7 +1,6 @@
 #pragma once
 
-#include "render/Drawable.h"
-#include "widgets/Rectangle.h"
+#include "widgets/Graphic.h"
 
 namespace arshow {
 
@@ -25,6 +24,43 @@ public:
     Vector2 referenceSize{720, 1280};
     /// Screen canvases with a higher number lie on top.
     int order = 0;
+
+    /// Places the shown widgets and notes them for drawing and for HitAt().
+    void LayOut();
+
+    struct Hit {
+        Ref<Graphic> graphic;
+        /// From the camera; 0 on a screen canvas.
+        float distance = 0;
+    };
+    /// The topmost graphic that catches touches at a screen point.
+    std::optional<Hit> HitAt(Vector2 point) const;
+    /// The line of sight through a screen point, in the canvas's world; none without a camera.
+    std::optional<Ray> ScreenRay(Vector2 point) const;
+
+    void Draw(DrawList& list) override;
+    void DrawOverlay(DrawList& list) override;
+    int OverlayOrder() const override { return order; }
+
+protected:
+    void Awake() override;
+
+private:
+    friend class Rectangle;
+
+    struct Shown {
+        Ref<Graphic> graphic;
+        Placement placement;
+    };
+
+    float PixelsPerUnit() const;
+    /// Moves a screen canvas's object over the screen and returns the size of its rectangle.
+    Vector2 FitToScreen();
+    void LayOut(const SceneObject& object, Placement placement);
+    std::vector<DrawItem> Paint();
+
+    std::vector<Shown> shown;
+    Shared<Material> plain;
 };
 
 /// Dims and locks the widgets on and below its object together.

@@ -17,6 +17,8 @@ public:
     virtual void OnBeginDrag(const Finger& /*finger*/) {}
     virtual void OnDrag(const Finger& /*finger*/) {}
     virtual void OnEndDrag(const Finger& /*finger*/) {}
+    /// One that does not leaves a drag to the nearest listener above it that does, and then gets no click.
+    virtual bool FollowsDrags() const { return true; }
 
 protected:
     ~PointerListener() = default;
@@ -33,6 +35,22 @@ public:
     bool interactable = true;
     /// When empty, the graphic of its own object.
     Ref<Graphic> targetGraphic;
+
+protected:
+    /// A tap, while it is interactable.
+    virtual void OnUse() {}
+
+    void LateUpdate() override;
+    void OnDisable() override;
+    void OnPointerDown(const Finger& finger) override;
+    void OnPointerUp(const Finger& finger) override;
+    void OnClick(const Finger& finger) override;
+    bool FollowsDrags() const override { return false; }
+
+private:
+    void Shade(float brightness);
+
+    bool pressed = false;
 };
 
 }  // namespace arshow

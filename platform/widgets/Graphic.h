@@ -1,6 +1,6 @@
 #pragma once
 
-#include "render/Drawable.h"
+#include "widgets/Painter.h"
 #include "widgets/Rectangle.h"
 
 namespace arshow {
@@ -16,6 +16,20 @@ public:
     Color color;
     /// Whether a finger on it is on a widget. True for images, false for texts.
     bool catchesTouches = true;
+
+protected:
+    void Awake() override;
+
+    /// Its colour, darkened while a control shades it.
+    Color Tint() const;
+
+private:
+    friend class Canvas;
+    friend class Control;
+
+    virtual void Paint(Painter& painter) = 0;
+
+    float brightness = 1;
 };
 
 }  // namespace arshow

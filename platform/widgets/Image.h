@@ -17,6 +17,13 @@ public:
     /// Stretches only what lies within the sprite's border.
     bool sliced = false;
     bool keepAspect = false;
+
+private:
+    void Paint(Painter& painter) override;
+    Vector2 NativeSize() const;
+    Patch PatchIn(const Rect& rect) const;
+
+    PatchMesh mesh;
 };
 
 /// A texture, drawn with a material of its own if it has one.
@@ -24,10 +31,17 @@ class TextureImage final : public Graphic {
 public:
     void Fields(FieldList& fields) override;
 
+    /// The material as a copy of its own, made at the first call.
     Shared<Material> OwnMaterial();
 
     Shared<Texture> texture;
     Shared<Material> material;
+
+private:
+    void Paint(Painter& painter) override;
+
+    Shared<Material> ownMaterial;
+    PatchMesh mesh;
 };
 
 }  // namespace arshow

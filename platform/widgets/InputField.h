@@ -1,5 +1,6 @@
 #pragma once
 
+#include "touch/Input.h"
 #include "widgets/Control.h"
 #include "widgets/Label.h"
 
@@ -22,6 +23,31 @@ public:
     Event<std::string> changed;
     /// On Enter, and when a touch elsewhere or hiding takes the focus away.
     Event<std::string> editEnded;
+
+protected:
+    void Awake() override;
+    void LateUpdate() override;
+    void OnDisable() override;
+
+private:
+    friend class Widgets;
+
+    void OnUse() override;
+    /// Takes this frame's text and keys.
+    void Type(const Input& input);
+    void EndEdit();
+    /// Puts `typed` in the place of the selection, or else of the characters from `begin` to `end`.
+    void Replace(int begin, int end, const std::u32string& typed);
+    void MoveCaret(int to);
+    int Length() const;
+    void ShowText();
+
+    std::string text;
+    bool focused = false;
+    bool allSelected = false;
+    /// Counts characters.
+    int caret = 0;
+    double caretMovedAt = 0;
 };
 
 }  // namespace arshow

@@ -20,6 +20,18 @@ public:
     /// Anchored in its parent at the value.
     Ref<Rectangle> handle;
     Event<float> changed;
+
+protected:
+    void LateUpdate() override;
+
+private:
+    void OnPointerDown(const Finger& finger) override;
+    void OnDrag(const Finger& finger) override;
+    bool FollowsDrags() const override { return true; }
+    void ShowValue();
+
+    float value = 0;
+    std::optional<float> shownShare;
 };
 
 }  // namespace arshow

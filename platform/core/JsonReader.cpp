@@ -33,6 +33,8 @@ std::string_view TextOf(const Json& json) { return json.get_ref<const std::strin
 
 bool JsonReader::IsNull() const { return json->is_null(); }
 
+bool JsonReader::IsNumber() const { return json->is_number(); }
+
 bool JsonReader::IsText() const { return json->is_string(); }
 
 void JsonReader::Refuse(std::string_view expected) const { throw Error("{} must be {}", path, expected); }

@@ -30,6 +30,7 @@ public:
     const Json& Value() const { return *json; }
     const std::string& Path() const { return path; }
     bool IsNull() const;
+    bool IsNumber() const;
     bool IsText() const;
     /// Whether it is to be read as if it were not there.
     bool IsAbsent() const { return reading == Reading::Lenient && IsNull(); }

@@ -15,14 +15,14 @@ public:
     virtual void Fields(FieldList& fields);
 
     /// The object that carries it.
-    Ref<SceneObject> Self() const;
+    Ref<SceneObject> Self() const { return object; }
     /// Its object's name.
-    const std::string& Name() const;
+    const std::string& Name() const { return object->name; }
 
-    bool IsEnabled() const;
+    bool IsEnabled() const { return enabled; }
     void SetEnabled(bool enabled);
     /// Enabled, awake, and on an object that is shown.
-    bool IsLive() const;
+    bool IsLive() const { return liveStamp != 0; }
 
     /// Removes it from its object at the end of the frame.
     void Destroy();
@@ -72,6 +72,24 @@ protected:
 private:
     friend class SceneObject;
     friend class World;
+    friend class Scheduler;
+
+    enum class Stage { Asleep, Waking, Awake, Finished };
+
+    /// Calls whichever of Awake(), OnEnable() and OnDisable() its own and its object's state now call for.
+    void Settle();
+    void Wake();
+    /// The last callbacks before it is freed.
+    void Finish();
+
+    SceneObject* object = nullptr;
+    ComponentMaker maker = nullptr;
+    Stage stage = Stage::Asleep;
+    bool enabled = true;
+    bool started = false;
+    std::uint64_t wakeStamp = 0;
+    std::uint64_t liveStamp = 0;  ///< Its key among the live components; 0 while it is not one.
+    unsigned timesHidden = 0;     ///< A routine lasts while this stays what it was.
 };
 
 }  // namespace arshow

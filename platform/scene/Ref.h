@@ -75,4 +75,15 @@ private:
 /// Whom something that waits belongs to: it ends with its owner. Usually `this`.
 using Owner = Ref<Object>;
 
+/// A type of object as a value, so that searches need not be templates. It covers the types derived from it.
+struct ObjectKind {
+    template <class T>
+    static ObjectKind Of() {
+        return {typeid(T), [](const Object& object) { return dynamic_cast<const T*>(&object) != nullptr; }};
+    }
+
+    const std::type_info& type;
+    bool (*covers)(const Object& object);
+};
+
 }  // namespace arshow

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <list>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -11,6 +12,13 @@
 namespace arshow {
 
 class Component;
+
+using ComponentMaker = std::unique_ptr<Object> (*)();
+
+template <class T>
+std::unique_ptr<Object> MakeComponent() {
+    return std::make_unique<T>();
+}
 
 enum class Space { World, Self };
 inline auto EnumNames(Space) { return std::array{"World", "Self"}; }
@@ -25,6 +33,8 @@ enum class Among { Active, All };
 /// in the world or in a template; in a template it is never shown, so its components never wake.
 class SceneObject final : public Object {
 public:
+    ~SceneObject() override;
+
     /// A new, active object at the top of the current scene.
     static Ref<SceneObject> Create(std::string name);
     /// A new, active last child.
@@ -37,7 +47,7 @@ public:
     void Destroy();
     void DestroyAfter(float seconds);
     /// Lets an object at the top of the scene outlive every change of scene.
-    void KeepAcrossScenes();
+    void KeepAcrossScenes() { kept = true; }
 
     std::string name;
     std::string tag;
@@ -45,9 +55,9 @@ public:
     int layer = 0;
 
     /// Its own switch.
-    bool IsActive() const;
+    bool IsActive() const { return active; }
     /// Whether it and all its parents are active, in the world.
-    bool IsShown() const;
+    bool IsShown() const { return shown; }
     void SetActive(bool active);
 
     // The tree. A path is names joined by "/".
@@ -76,35 +86,54 @@ public:
 
     /// The component wakes before this returns if the object is shown.
     template <class T>
-    Ref<T> Add();
+    Ref<T> Add() {
+        return static_cast<T*>(Attach(MakeComponent<T>));
+    }
     template <class T>
-    Ref<T> Find() const;
+    Ref<T> Find() const {
+        return static_cast<T*>(First(ObjectKind::Of<T>()));
+    }
     /// A component that has to be there: the error names this object, its template and the kind.
     template <class T>
-    Ref<T> Get() const;
+    Ref<T> Get() const {
+        return Required(Find<T>());
+    }
     template <class T>
-    Ref<T> GetOrAdd();
+    Ref<T> GetOrAdd() {
+        const Ref<T> found = Find<T>();
+        return found ? found : Add<T>();
+    }
     template <class T>
-    std::vector<Ref<T>> FindAll() const;
+    std::vector<Ref<T>> FindAll() const {
+        return Narrowed<T>(All(ObjectKind::Of<T>()));
+    }
     /// On this object (active or not) or below it, depth first.
     template <class T>
-    Ref<T> FindBelow(Among among = Among::Active) const;
+    Ref<T> FindBelow(Among among = Among::Active) const {
+        return static_cast<T*>(FirstBelow(ObjectKind::Of<T>(), among));
+    }
     /// The same, for one that has to be there.
     template <class T>
-    Ref<T> GetBelow(Among among = Among::Active) const;
+    Ref<T> GetBelow(Among among = Among::Active) const {
+        return Required(FindBelow<T>(among));
+    }
     template <class T>
-    std::vector<Ref<T>> FindAllBelow(Among among = Among::Active) const;
+    std::vector<Ref<T>> FindAllBelow(Among among = Among::Active) const {
+        return Narrowed<T>(AllBelow(ObjectKind::Of<T>(), among));
+    }
     /// On this object or the nearest of its parents.
     template <class T>
-    Ref<T> FindAbove() const;
+    Ref<T> FindAbove() const {
+        return static_cast<T*>(FirstAbove(ObjectKind::Of<T>()));
+    }
     std::vector<Ref<Component>> Components() const;
 
     // The pose. A value that is not finite is refused with an error.
 
-    Vector3 LocalPosition() const;
-    Quaternion LocalRotation() const;
+    Vector3 LocalPosition() const { return localPosition; }
+    Quaternion LocalRotation() const { return localRotation; }
     Vector3 LocalEulerAngles() const;
-    Vector3 LocalScale() const;
+    Vector3 LocalScale() const { return localScale; }
     void SetLocalPosition(Vector3 position);
     void SetLocalRotation(Quaternion rotation);
     void SetLocalEulerAngles(Vector3 degrees);
@@ -135,6 +164,89 @@ public:
     Matrix WorldToLocal() const;
     Vector3 PointToWorld(Vector3 local) const;
     Vector3 PointToLocal(Vector3 world) const;
+
+private:
+    friend class Catalog;
+    friend class Component;
+    friend class Template;
+    friend class TemplateBuilder;
+    friend class World;
+
+    /// In the world, an object at the top is a child of one hidden from everybody: the world's own.
+    using ChildList = std::list<std::unique_ptr<SceneObject>>;
+
+    explicit SceneObject(std::string name);
+
+    /// Visits it and what is below it, depth first, until the visitor returns true. The visitor must leave
+    /// the tree as it is.
+    template <class Visitor>
+    bool Walk(Among among, Visitor&& visit) const {
+        if (visit(const_cast<SceneObject&>(*this))) return true;
+        for (const auto& child : children) {
+            if ((among == Among::All || child->active) && child->Walk(among, visit)) return true;
+        }
+        return false;
+    }
+
+    Ref<SceneObject> Adopt(std::unique_ptr<SceneObject> child);
+    void CheckRoomFor(const SceneObject& child) const;
+    void MoveUnder(SceneObject& newParent);
+    /// Takes it out of its parent, and so frees it.
+    void Free();
+    void MarkEnding();
+    void UpdateShown();
+    void PassOnShown(std::vector<Ref<Component>>& affected);
+    std::string Description() const;
+
+    /// Makes `copy`, a new and empty object that is not shown, a copy of this one.
+    void CopyInto(SceneObject& copy) const;
+    void CopyTree(SceneObject& copy, class Copies& copies) const;
+
+    Object* Attach(ComponentMaker make);
+    void Detach(const Component& component);
+    Object* First(ObjectKind kind) const;
+    Object* FirstBelow(ObjectKind kind, Among among) const;
+    Object* FirstAbove(ObjectKind kind) const;
+    std::vector<Object*> All(ObjectKind kind) const;
+    std::vector<Object*> AllBelow(ObjectKind kind, Among among) const;
+    [[noreturn]] void ThrowLacks(const std::type_info& component) const;
+
+    template <class T>
+    Ref<T> Required(Ref<T> found) const {
+        if (!found) ThrowLacks(typeid(T));
+        return found;
+    }
+
+    template <class T>
+    static std::vector<Ref<T>> Narrowed(const std::vector<Object*>& found) {
+        std::vector<Ref<T>> narrowed;
+        narrowed.reserve(found.size());
+        for (Object* component : found) narrowed.emplace_back(static_cast<T*>(component));
+        return narrowed;
+    }
+
+    void CheckFinite(bool finite, std::string_view what) const;
+    void MarkMoved();
+    void RestoreWorldPose(const Pose& pose, Vector3 scale);
+
+    SceneObject* parent = nullptr;
+    ChildList children;
+    ChildList::iterator place;  ///< Among its parent's children.
+    std::vector<std::unique_ptr<Component>> components;
+    std::shared_ptr<const std::string> origin;  ///< The template it came from, for errors.
+    bool inWorld = false;
+    bool active = true;
+    bool shown = false;
+    bool kept = false;
+    bool leaving = false;  ///< Its last callbacks are under way: nothing shows it again.
+
+    Vector3 localPosition;
+    Quaternion localRotation;
+    Vector3 localScale{1};
+    /// While this is set, it is also set on everything below, and the two that follow are stale.
+    mutable bool moved = true;
+    mutable Matrix localToWorld;
+    mutable Quaternion worldRotation;
 };
 
 }  // namespace arshow

@@ -20,6 +20,9 @@ public:
 
     Ref<SceneObject> Root() const;
     Ref<SceneObject> Instantiate(Ref<SceneObject> parent = {}) const { return Root()->Copy(parent); }
+
+private:
+    std::unique_ptr<SceneObject> root;
 };
 
 /// Reads a template and the files it names, which are relative to the source's top. May run on a worker. An
@@ -34,6 +37,9 @@ public:
 
     /// The template named like the stem of `name`; empty when the bundle holds none.
     Shared<Template> Find(std::string_view name) const;
+
+private:
+    Shared<Template> content;
 };
 
 }  // namespace arshow

@@ -1,0 +1,80 @@
+#include "scene/FieldList.h"
+
+#include <algorithm>
+
+namespace arshow {
+namespace {
+
+bool IsEmpty(const Value& value) {
+    if (const auto* list = std::get_if<ValueList>(&value)) return list->empty();
+    if (const auto* text = std::get_if<std::string>(&value)) return text->empty();
+    return std::holds_alternative<std::monostate>(value);
+}
+
+}  // namespace
+
+void Field::Set(const Value& value) const {
+    try {
+        access->set(value, member);
+    } catch (const Error& error) {
+        throw Error("Cannot set \"{}\": {}", name, error.what());
+    }
+    if (whenSet) whenSet();
+}
+
+FieldList& FieldList::Append(std::string_view name, void* member, const FieldAccess& access, bool required) {
+    Field& field = fields.emplace_back();
+    field.name = name;
+    field.member = member;
+    field.access = &access;
+    field.required = required;
+    return *this;
+}
+
+FieldList& FieldList::WhenSet(std::function<void()> react) {
+    fields.back().whenSet = std::move(react);
+    return *this;
+}
+
+const Field* FieldList::Find(std::string_view name) const {
+    const auto found = std::ranges::find(fields, name, &Field::Name);
+    return found == fields.end() ? nullptr : &*found;
+}
+
+void FieldList::Read(const JsonReader& object, const FieldSource& source, std::string_view ownKey) const {
+    std::vector<std::string_view> keys;
+    if (!ownKey.empty()) keys.push_back(ownKey);
+    for (const Field& field : fields) keys.push_back(field.name);
+    object.ExpectOnly(keys);
+
+    for (const Field& field : fields) {
+        const auto json = object.Member(field.name);
+        if (json && field.name != ownKey) field.access->read(*json, field.member, source);
+        if (field.required && IsEmpty(field.Get()))
+            throw Error("{}.{} must be given", object.Path(), field.name);
+    }
+}
+
+void FieldList::CopyFrom(const FieldList& original, const Copies& copies) const {
+    for (const Field& field : fields) {
+        const Field* source = original.Find(field.name);
+        if (source && source->access == field.access)
+            field.access->copy(source->member, field.member, copies);
+    }
+}
+
+ValueMap FieldList::GetAll() const {
+    ValueMap values;
+    for (const Field& field : fields) values.emplace(field.name, field.Get());
+    return values;
+}
+
+void FieldList::SetAll(const ValueMap& values) const {
+    for (const auto& [name, value] : values) {
+        const Field* field = Find(name);
+        if (!field) throw Error("there is no field \"{}\"", name);
+        field->Set(value);
+    }
+}
+
+}  // namespace arshow

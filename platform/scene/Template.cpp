@@ -1,0 +1,30 @@
+#include "scene/Template.h"
+
+#include "scene/TemplateReader.h"
+
+namespace arshow {
+
+Template::Template(std::string name) : root(new SceneObject(name)) {
+    root->origin = std::make_shared<const std::string>(name);
+    this->name = std::move(name);
+}
+
+Template::~Template() = default;
+
+Ref<SceneObject> Template::Root() const { return root.get(); }
+
+Shared<Template> ReadTemplate(const FileSource& files, const std::string& file) {
+    return TemplateReader(files).LoadFile<Template>(file);
+}
+
+Bundle::Bundle(Bytes zip, const std::string& fileName) {
+    name = StemOf(fileName);
+    const auto files = OpenZip(std::move(zip), fileName);
+    if (files->Has(name + ".json")) content = ReadTemplate(*files, name + ".json");
+}
+
+Shared<Template> Bundle::Find(std::string_view wanted) const {
+    return wanted == name || StemOf(wanted) == name ? content : nullptr;
+}
+
+}  // namespace arshow

@@ -18,7 +18,12 @@ public:
     float FramesPerSecond() const;
     /// Nothing at the end.
     std::optional<Picture> Next();
+    /// Does nothing to a webcam.
     void Rewind();
+
+private:
+    struct State;
+    std::unique_ptr<State> state;
 };
 
 }  // namespace arshow

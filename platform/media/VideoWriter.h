@@ -14,8 +14,13 @@ public:
     /// Has the pending pictures written and the file closed, so that it plays.
     ~VideoWriter();
 
-    /// A picture of any size, shown from `seconds` on.
+    /// A picture of any size, shown from `seconds` on. Waits only when the encoder has fallen far behind.
+    /// Throws once writing has failed.
     void Add(Picture picture, double seconds);
+
+private:
+    struct State;
+    std::unique_ptr<State> state;
 };
 
 }  // namespace arshow

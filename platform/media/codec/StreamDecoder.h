@@ -1,0 +1,29 @@
+#pragma once
+
+#include "media/codec/Container.h"
+
+namespace arshow::codec {
+
+/// Decodes one stream of a container from its start to its end, passing over damaged packets.
+class StreamDecoder {
+public:
+    /// Throws when the container has no stream of the kind that can be decoded.
+    StreamDecoder(std::unique_ptr<Container> container, AVMediaType kind);
+
+    const std::string& Name() const { return container->name; }
+    const AVStream& Stream() const { return *stream; }
+
+    /// Null at the end.
+    Owned<AVFrame> Next();
+    /// Where a frame lies in the file's own time, if it says.
+    std::optional<double> SecondsOf(const AVFrame& frame) const;
+
+private:
+    std::unique_ptr<Container> container;
+    const AVStream* stream;
+    Owned<AVCodecContext> decoder;
+    Owned<AVPacket> packet = Own(av_packet_alloc());
+    bool allRead = false;
+};
+
+}  // namespace arshow::codec

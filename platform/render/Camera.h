@@ -2,12 +2,15 @@
 
 #include <optional>
 
-#include "render/Texture.h"
+#include "render/Material.h"
 #include "scene/Component.h"
 
 namespace arshow {
 
 inline constexpr int kAllLayers = ~0;
+
+/// The projection of a pinhole camera whose whole picture fills the view.
+Matrix PinholeProjection(const Intrinsics& intrinsics, float nearClip, float farClip);
 
 /// Draws the world from its object's pose, looking along +z. Screen points are pixels from the lower-left
 /// corner, with the distance in front of the camera as z.
@@ -21,6 +24,8 @@ public:
     /// Fills the view with a camera picture, cropped, and takes the projection that matches it.
     void ShowPicture(const CameraPicture& picture);
     void ClearPicture();
+    /// What fills the view before anything is drawn; empty while there is no camera picture.
+    Shared<Material> Backdrop() const;
 
     Size ViewSize() const;
     Matrix Projection() const;
@@ -47,6 +52,15 @@ public:
 
     /// Raised with what it drew, before any screen canvas is laid over it.
     Event<Shared<RenderTexture>> rendered;
+
+private:
+    /// The share of the camera picture's width and height that the view shows.
+    Vector2 Crop() const;
+    /// What a screen point shows one unit ahead, in the camera's own space.
+    Vector3 AtUnitDepth(Vector2 screenPoint) const;
+
+    Shared<PictureTexture> pictureTexture;
+    Intrinsics pictureIntrinsics;
 };
 
 }  // namespace arshow

@@ -1,36 +1,9 @@
 #pragma once
 
-#include <span>
-
 #include "render/Camera.h"
-#include "render/Material.h"
-#include "render/Mesh.h"
+#include "render/DrawList.h"
 
 namespace arshow {
-
-/// One mesh to draw with one material.
-struct DrawItem {
-    Shared<Mesh> mesh;
-    Shared<Material> material;
-    Matrix toWorld;
-    /// Multiplies the material's colour.
-    Color tint;
-    /// Takes the place of the material's main texture.
-    Shared<Texture> texture;
-    bool castsShadow = false;
-};
-
-/// Collects what one view draws.
-class DrawList {
-public:
-    /// Where the view is seen from, for things that turn to face it.
-    const Pose& Eye() const;
-
-    void Add(DrawItem item);
-    /// Items that lie flat on each other, as on a canvas: sorted as one by `center`, then drawn in the given
-    /// order without writing depth.
-    void AddLayered(std::vector<DrawItem> items, Vector3 center);
-};
 
 /// Base of the components that put something into the picture. Floors above this one draw through it.
 class Drawable : public Component {
@@ -57,6 +30,14 @@ public:
 
     /// A plain default when empty.
     Shared<Material> material;
+
+protected:
+    /// `material`, or else the default.
+    const Shared<Material>& ShownMaterial() const { return material ? material : DefaultMaterial(); }
+    virtual const Shared<Material>& DefaultMaterial() const;
+
+private:
+    Shared<Material> ownMaterial;
 };
 
 }  // namespace arshow

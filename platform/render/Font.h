@@ -48,10 +48,13 @@ public:
     ~Font();
 
     TextLayout Lay(std::string_view text, const TextStyle& style, Rect box);
-    /// What draws a layout's mesh; the colour is the item's tint.
+    /// What draws a layout's mesh; the colour is the item's tint. Each generation has its own.
     Shared<Material> GlyphMaterial() const;
     /// A layout made before this last changed has to be made again.
     int Generation() const;
+
+private:
+    std::unique_ptr<class GlyphAtlas> atlas;
 };
 
 }  // namespace arshow

@@ -11,6 +11,8 @@ struct GraphicsSettings {
     Size screen{720, 1280};
     /// Draw with the OpenGL ES 3.0 context that is current, a window's, instead of one that needs no display.
     bool useCurrentContext = false;
+    /// Smooths the edges of what the cameras draw, by several samples for each pixel.
+    bool smoothEdges = true;
 };
 
 /// Draws the world. The screen is a render texture, which a host reads back or presents. All calls belong to
@@ -20,8 +22,8 @@ public:
     explicit Graphics(const GraphicsSettings& settings);
     ~Graphics();
 
-    Size ScreenSize() const;
-    void Resize(Size screen);
+    Size ScreenSize() const { return screen->Dimensions(); }
+    void Resize(Size size);
     Event<Size> resized;
 
     /// Draws every live camera, then the overlays. Without a camera the screen is black.
@@ -45,6 +47,18 @@ public:
 
     /// How many textures, buffers and frame buffers exist on the graphics card, for finding leaks.
     int ObjectCount() const;
+
+private:
+    struct Parts;
+
+    /// Makes the context current and frees what belonged to resources that are gone.
+    Parts& Ready() const;
+    void DrawCamera(Camera& camera);
+    void DrawOverlays();
+
+    std::unique_ptr<Parts> parts;
+    Shared<RenderTexture> screen;
+    bool blackedOut = false;
 };
 
 inline Size ScreenSize() { return Graphics::Get().ScreenSize(); }

@@ -16,6 +16,7 @@ class Light : public Component {
 public:
     void Fields(FieldList& fields) override;
 
+    /// In a template: "lightType", since "type" names the component.
     LightType type = LightType::Directional;
     Color color;
     float intensity = 1;

@@ -6,8 +6,6 @@
 
 namespace arshow {
 
-class FieldList;
-
 enum class Shading {
     Lit,
     Unlit,
@@ -54,6 +52,8 @@ public:
     bool sideBySideAlpha = false;
     Shared<Texture> mask;
     MaskChannel maskChannel = MaskChannel::Alpha;
+    /// The texture holds distances to an outline, as the font's does, and only the inside is drawn.
+    bool distanceField = false;
 
     float metallic = 0;
     float roughness = 0.6f;
@@ -65,5 +65,11 @@ public:
     float emissionStrength = 1;
     Shared<Texture> emissionTexture;
 };
+
+/// Unlit, transparent and seen from both sides: what pictures and text are drawn with.
+Shared<Material> MakeFlatMaterial(Shared<Texture> texture = {});
+
+/// Channel by channel.
+Color Tinted(Color color, Color tint);
 
 }  // namespace arshow

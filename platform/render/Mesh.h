@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/Math.h"
+#include "render/Identity.h"
 #include "scene/Resource.h"
 
 namespace arshow {
@@ -30,6 +31,8 @@ struct MeshData {
     /// Adds two triangles. The corners go lower left, lower right, upper right, upper left as seen from the
     /// front.
     void AddQuad(const std::array<Vector3, 4>& corners, Rect uv, Color color);
+    /// The same in the xy plane, facing -z.
+    void AddQuad(Rect area, Rect uv, Color color);
 };
 
 /// Triangles to draw or to cast rays at. In a template: the name of a primitive, in lower case.
@@ -39,10 +42,24 @@ public:
     /// Throws when an index or a list's length is out of range.
     explicit Mesh(MeshData data);
 
-    const MeshData& Data() const;
+    const MeshData& Data() const { return data; }
     /// For meshes that change from frame to frame.
     void SetData(MeshData data);
-    const Bounds& LocalBounds() const;
+    /// Moves the vertices and keeps all else, which is cheaper than SetData().
+    void Reshape(std::vector<Vector3> positions, std::vector<Vector3> normals);
+    const Bounds& LocalBounds() const { return bounds; }
+
+    const Identity& Id() const { return identity; }
+    /// These count the calls of SetData() and of Reshape().
+    unsigned DataRevision() const { return dataRevision; }
+    unsigned ShapeRevision() const { return shapeRevision; }
+
+private:
+    Identity identity;
+    MeshData data;
+    Bounds bounds;
+    unsigned dataRevision = 0;
+    unsigned shapeRevision = 0;
 };
 
 /// Each is centred and one unit across. A quad stands in the xy plane and faces -z, the side of a tracked

@@ -17,6 +17,16 @@ public:
     int columns = 1;
     int rows = 1;
     int frame = 0;
+
+private:
+    const Shared<Material>& DefaultMaterial() const override;
+    /// From the unit quad into the world.
+    Matrix QuadToWorld() const;
+    Size Grid() const;
+
+    Shared<Mesh> quad;
+    /// The columns, rows and frame that the quad shows.
+    std::array<int, 3> quadCell{};
 };
 
 }  // namespace arshow

@@ -1,11 +1,15 @@
 #pragma once
 
 #include <array>
+#include <utility>
 
 #include "core/Picture.h"
+#include "render/Identity.h"
 #include "scene/Resource.h"
 
 namespace arshow {
+
+class FieldList;
 
 enum class Wrap { Repeat, Clamp, Mirror };
 inline auto EnumNames(Wrap) { return std::array{"Repeat", "Clamp", "Mirror"}; }
@@ -16,10 +20,14 @@ public:
     virtual Size Dimensions() const = 0;
     int Width() const { return Dimensions().x; }
     int Height() const { return Dimensions().y; }
+    const Identity& Id() const { return identity; }
 
     Wrap wrapU = Wrap::Clamp;
     Wrap wrapV = Wrap::Clamp;
     bool smooth = true;
+
+private:
+    Identity identity;
 };
 
 /// A texture whose texels are in memory, where they can be read and changed. What changed is uploaded when
@@ -32,14 +40,42 @@ public:
     /// Shows a picture that others read too; editing it makes a private copy.
     explicit PictureTexture(std::shared_ptr<const Picture> picture, Mipmaps mipmaps = Mipmaps::On);
 
-    Size Dimensions() const override;
-    const Picture& Pixels() const;
+    Size Dimensions() const override { return picture->size; }
+    bool HasMipmaps() const { return mipmaps == Mipmaps::On; }
+    const Picture& Pixels() const { return *picture; }
     void Replace(std::shared_ptr<const Picture> picture);
 
     /// The opacity of a texel, from 0 to 255.
     int Alpha(int x, int y) const;
     /// Changes the opacity of a texel and keeps its colour. The texture has to be RGBA.
     void SetAlpha(int x, int y, int alpha);
+    /// Makes the texels of row `y` from `fromX` up to but not including `toX` clear, as far as they lie in the
+    /// texture, and says how many were not clear before. Much faster than SetAlpha() for each.
+    int ClearAlpha(int y, int fromX, int toX);
+    /// Copies a picture of the same format in, with its lower-left corner at the given texel.
+    void Paste(const Picture& part, int x, int y);
+
+    /// A part of the picture, in pixels from its top-left corner.
+    struct Region {
+        Size from;
+        Size to;
+    };
+    /// What has changed since the last call.
+    std::vector<Region> TakeChanges();
+
+private:
+    /// The first of `count` texels of a row, to be written to.
+    std::uint8_t* Edit(int x, int y, int count);
+    void RequireInside(int x, int y) const;
+    void RequireAlpha() const;
+
+    std::shared_ptr<const Picture> picture;
+    /// The same picture, once nobody else reads it.
+    std::shared_ptr<Picture> editable;
+    Mipmaps mipmaps;
+    bool replaced = false;
+    /// For each band of rows, what was edited in it.
+    std::vector<Region> edits;
 };
 
 /// One frame of a video as its decoder leaves it: a plane of brightness and two of colour.
@@ -65,16 +101,30 @@ public:
     /// Of the upright picture.
     explicit VideoTexture(Size size);
 
-    Size Dimensions() const override;
+    Size Dimensions() const override { return size; }
     void Show(VideoFrame frame);
+
+    /// Black until one is shown.
+    const VideoFrame& Frame() const { return frame; }
+    /// Whether a frame was shown since the last call.
+    bool TakeChange() { return std::exchange(changed, false); }
+
+private:
+    Size size;
+    VideoFrame frame;
+    bool changed = false;
 };
 
 /// A texture that cameras and Graphics draw into. In a template: {"size": [w, h]}.
 class RenderTexture final : public Texture {
 public:
+    /// Clear at first. Throws unless it is at least one texel each way.
     explicit RenderTexture(Size size);
 
-    Size Dimensions() const override;
+    Size Dimensions() const override { return size; }
+
+private:
+    Size size;
 };
 
 /// A picture with a size in the world or on a canvas. In a template: a file name, or an object with these
@@ -83,6 +133,8 @@ class Sprite final : public Resource {
 public:
     Sprite() = default;
     explicit Sprite(Shared<Texture> texture) : texture(std::move(texture)) {}
+
+    void Fields(FieldList& fields);
 
     Shared<Texture> texture;
     Vector2 pivot{0.5f, 0.5f};

@@ -19,6 +19,19 @@ public:
     TextAlign align = TextAlign::MiddleCenter;
     bool bold = false;
     Color color;
+
+private:
+    /// Lays the text out again if it, its style or the font's glyphs have changed.
+    void Refresh() const;
+
+    struct Laid {
+        std::string text;
+        TextStyle style;
+        int generation = 0;
+        Shared<Mesh> mesh;
+        Rect extent;
+    };
+    mutable Laid laid;
 };
 
 }  // namespace arshow

@@ -1,0 +1,98 @@
+#include <algorithm>
+
+#include "core/Error.h"
+#include "render/Texture.h"
+
+namespace arshow {
+namespace {
+
+/// Edits are noted band by band, so that two fingers far apart do not upload all that lies between them.
+constexpr int kBandRows = 32;
+constexpr int kAlpha = 3;
+
+}  // namespace
+
+PictureTexture::PictureTexture(Picture pixels, Mipmaps mipmaps) : mipmaps(mipmaps) {
+    auto own = std::make_shared<Picture>(std::move(pixels));
+    Replace(own);
+    editable = std::move(own);
+}
+
+PictureTexture::PictureTexture(std::shared_ptr<const Picture> pixels, Mipmaps mipmaps) : mipmaps(mipmaps) {
+    Replace(std::move(pixels));
+}
+
+void PictureTexture::Replace(std::shared_ptr<const Picture> next) {
+    if (!next || next->size.x < 1 || next->size.y < 1 ||
+        next->pixels.size() != std::size_t(next->size.x) * next->size.y * next->Channels()) {
+        throw Error("A texture needs a whole picture");
+    }
+    if (next == picture) return;
+    picture = std::move(next);
+    editable = nullptr;
+    edits.clear();
+    replaced = true;
+}
+
+int PictureTexture::Alpha(int x, int y) const {
+    RequireInside(x, y);
+    return picture->format == PixelFormat::Rgba ? picture->At(x, Height() - 1 - y)[kAlpha] : 255;
+}
+
+void PictureTexture::SetAlpha(int x, int y, int alpha) {
+    RequireAlpha();
+    RequireInside(x, y);
+    Edit(x, y, 1)[kAlpha] = static_cast<std::uint8_t>(std::clamp(alpha, 0, 255));
+}
+
+int PictureTexture::ClearAlpha(int y, int fromX, int toX) {
+    RequireAlpha();
+    fromX = std::max(fromX, 0);
+    toX = std::min(toX, Width());
+    if (y < 0 || y >= Height() || fromX >= toX) return 0;
+
+    int cleared = 0;
+    std::uint8_t* texel = Edit(fromX, y, toX - fromX);
+    for (int x = fromX; x < toX; ++x, texel += 4) cleared += std::exchange(texel[kAlpha], 0) != 0;
+    return cleared;
+}
+
+void PictureTexture::Paste(const Picture& part, int x, int y) {
+    if (part.format != picture->format) throw Error("A picture of another format cannot be pasted");
+    RequireInside(x, y);
+    RequireInside(x + part.size.x - 1, y + part.size.y - 1);
+    for (int row = 0; row < part.size.y; ++row) {
+        std::copy_n(part.At(0, row), part.size.x * part.Channels(),
+                    Edit(x, y + part.size.y - 1 - row, part.size.x));
+    }
+}
+
+std::vector<PictureTexture::Region> PictureTexture::TakeChanges() {
+    std::vector<Region> changes = std::exchange(edits, {});
+    if (std::exchange(replaced, false)) return {{{0, 0}, picture->size}};
+    std::erase_if(changes, [](const Region& region) { return region.from.x >= region.to.x; });
+    return changes;
+}
+
+std::uint8_t* PictureTexture::Edit(int x, int y, int count) {
+    // A copy of this texture would be a third holder.
+    if (editable.use_count() != 2) picture = editable = std::make_shared<Picture>(*picture);
+    if (edits.empty()) edits.assign(Height() / kBandRows + 1, {picture->size, {0, 0}});
+
+    const int row = Height() - 1 - y;
+    Region& band = edits[row / kBandRows];
+    band = {glm::min(band.from, Size(x, row)), glm::max(band.to, Size(x + count, row + 1))};
+    return editable->At(x, row);
+}
+
+void PictureTexture::RequireInside(int x, int y) const {
+    if (x < 0 || y < 0 || x >= picture->size.x || y >= picture->size.y) {
+        throw Error("The texel {}, {} lies outside a texture of {}x{}", x, y, Width(), Height());
+    }
+}
+
+void PictureTexture::RequireAlpha() const {
+    if (picture->format != PixelFormat::Rgba) throw Error("The texture \"{}\" has no opacity to change", name);
+}
+
+}  // namespace arshow

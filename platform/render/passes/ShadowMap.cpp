@@ -1,0 +1,132 @@
+#include "render/passes/ShadowMap.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace arshow {
+namespace {
+
+struct Quality {
+    int side;
+    /// How many texels away from a point its shadow is looked up; see shadow.glsl.
+    float reach;
+};
+
+// A soft shadow is a coarse map read through a wide filter, which is cheap to draw as well.
+constexpr Quality kHard{1024, 1};
+constexpr Quality kSoft{256, 3};
+
+bool Casts(const DrawItem& item) {
+    return item.castsShadow && item.material->shading == Shading::Lit && !IsBlended(*item.material);
+}
+
+bool Receives(const DrawItem& item) {
+    return item.material->shading == Shading::Lit || item.material->shading == Shading::ShadowCatcher;
+}
+
+Bounds BoundsIn(const Matrix& space, const DrawItem& item) {
+    return item.mesh->LocalBounds().Transformed(space * item.toWorld);
+}
+
+void Enclose(std::optional<Bounds>& all, const Bounds& more) {
+    if (!all) all = more;
+    all->Enclose(more);
+}
+
+/// The part of a caster whose shadow can fall on the receivers, all in the light's space.
+std::optional<Bounds> PartThatMatters(const Bounds& caster, const Bounds& receivers) {
+    const Vector3 min(glm::max(Vector2(caster.Min()), Vector2(receivers.Min())), caster.Min().z);
+    const Vector3 max(glm::min(Vector2(caster.Max()), Vector2(receivers.Max())), caster.Max().z);
+    if (!(min.x < max.x && min.y < max.y && min.z <= receivers.Max().z)) return std::nullopt;
+    return Bounds::Between(min, max);
+}
+
+std::optional<Curtain> AsCurtain(const DrawItem& item, Vector3 eye) {
+    if (item.material->shading != Shading::DepthOnly) return std::nullopt;
+    const Bounds& bounds = item.mesh->LocalBounds();
+    for (int flat = 0; flat < 3; ++flat) {
+        if (bounds.extents[flat] != 0) continue;
+        const int first = (flat + 1) % 3;
+        const int second = (flat + 2) % 3;
+        const Vector4 x = item.toWorld[first] * bounds.extents[first];
+        const Vector4 y = item.toWorld[second] * bounds.extents[second];
+        const Vector4 normal(glm::normalize(glm::cross(Vector3(x), Vector3(y))), 0);
+        if (!IsFinite(normal)) break;
+        const Matrix fromWorld = glm::inverse(Matrix(x, y, normal, item.toWorld * Vector4(bounds.center, 1)));
+        return Curtain{fromWorld, fromWorld * Vector4(eye, 1)};
+    }
+    return std::nullopt;
+}
+
+/// The one that covers most of the view.
+std::optional<Curtain> FindCurtain(std::span<const VisibleItem> visible, Vector3 eye) {
+    std::optional<Curtain> largest;
+    float largestArea = 0;
+    for (const VisibleItem& each : visible) {
+        const float area = each.area.Size().x * each.area.Size().y;
+        const auto curtain = area > largestArea ? AsCurtain(*each.item, eye) : std::nullopt;
+        if (!curtain) continue;
+        largest = curtain;
+        largestArea = area;
+    }
+    return largest;
+}
+
+}  // namespace
+
+std::optional<Shadow> ShadowMap::Draw(Painter& painter, const Lighting::Caster& light, const DrawList& list,
+                                      std::span<const VisibleItem> visible) {
+    if (light.mode == ShadowMode::None) return std::nullopt;
+    const Matrix toLight = Compose({}, glm::conjugate(light.rotation));
+    std::optional<Bounds> receivers;
+    for (const VisibleItem& each : visible) {
+        if (Receives(*each.item)) Enclose(receivers, BoundsIn(toLight, *each.item));
+    }
+    if (!receivers) return std::nullopt;
+
+    std::vector<const DrawItem*> casters;
+    std::optional<Bounds> fit;
+    for (const DrawList::Entry& entry : list.Entries()) {
+        if (!Casts(entry.item)) continue;
+        if (const auto part = PartThatMatters(BoundsIn(toLight, entry.item), *receivers)) {
+            casters.push_back(&entry.item);
+            Enclose(fit, *part);
+        }
+    }
+    if (!fit) return std::nullopt;
+
+    // A clear rim, wider than the filter, keeps all that lies beyond the map in the light.
+    const bool isSoft = light.mode == ShadowMode::Soft;
+    const Quality quality = isSoft ? kSoft : kHard;
+    const float texelWidth = 2 * std::max(fit->extents.x, fit->extents.y) / (quality.side - 4 * quality.reach - 2);
+    const float halfWidth = texelWidth * float(quality.side) / 2;
+    const Vector3 half{halfWidth, halfWidth, fit->extents.z + halfWidth / 4};
+    const Pass pass{.toClip = Compose(-fit->center / half, {}, 1.0f / half) * toLight,
+                    .curtain = FindCurtain(visible, list.Eye().position)};
+
+    Begin(quality.side);
+    // A slanted surface must not shadow itself anywhere within the filter.
+    glEnable(GL_POLYGON_OFFSET_FILL);
+    glPolygonOffset(quality.reach, 4);
+    for (const DrawItem* caster : casters) painter.PaintCaster(*caster, pass);
+
+    const Matrix clipToMap = Compose(Vector3(0.5f), {}, {0.5f, -0.5f, 0.5f});
+    return Shadow{clipToMap * pass.toClip, light.rotation * kForward, texelWidth, isSoft};
+}
+
+void ShadowMap::Begin(int side) {
+    gl::Activate(gl::Unit::Shadow);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer.Id());
+    if (depth.Allocate(Size(side), GL_DEPTH_COMPONENT16)) {
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, depth.Id(), 0);
+    }
+    glViewport(0, 0, side, side);
+    gl::AllowAllWrites();
+    glClear(GL_DEPTH_BUFFER_BIT);
+}
+
+}  // namespace arshow

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "render/passes/ShadowMap.h"
+#include "render/passes/SmoothCanvas.h"
+
+namespace arshow {
+
+/// How a list is to be seen.
+struct View {
+    Matrix projection;
+    Lighting lighting;
+    /// What fills the target first: the backdrop, else the colour, else nothing.
+    Shared<Material> backdrop;
+    std::optional<Color> background;
+    bool smoothEdges = false;
+};
+
+/// Draws whole lists into render textures.
+class ViewPainter {
+public:
+    /// In depth, from the list's eye.
+    void PaintView(RenderTexture& target, const DrawList& list, const View& view);
+    /// Flat and in the given order, one unit a pixel.
+    void PaintOverlay(RenderTexture& target, const DrawList& list);
+    void PaintQuad(RenderTexture& target, Rect area, const Shared<Material>& material);
+    void Clear(RenderTexture& target, Color color);
+
+    /// Makes a texture what is drawn into and read from. Returns its size on the card.
+    Size Bind(const RenderTexture& target) { return painter.CopyOf(target).BindAsTarget(target); }
+    /// Frees the copies of resources that are gone.
+    void Sweep() { painter.Sweep(); }
+
+private:
+    Painter painter;
+    ShadowMap shadowMap;
+    SmoothCanvas smoothCanvas;
+};
+
+}  // namespace arshow

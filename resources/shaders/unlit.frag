@@ -1,0 +1,5 @@
+out vec4 pixel;
+
+void main() {
+    pixel = BaseColor();
+}

@@ -13,7 +13,7 @@ constexpr float kViewNearClip = 0.02f;
 constexpr float kViewFarClip = 500;
 
 template <class T>
-std::vector<Ref<T>> LiveComponents() {
+std::vector<Ref<T>> AllLive() {
     return World::Exists() ? World::Get().Live<T>() : std::vector<Ref<T>>{};
 }
 
@@ -30,7 +30,7 @@ struct Graphics::Parts {
 
     /// Null when the context is the host's.
     std::unique_ptr<gl::Context> context;
-    ViewPainter painter;
+    passes::ViewPainter painter;
     bool smoothEdges;
 };
 
@@ -56,8 +56,9 @@ void Graphics::Resize(Size size) {
 void Graphics::DrawFrame() {
     if (std::exchange(blackedOut, false)) return;
 
-    auto cameras = LiveComponents<Camera>();
-    std::ranges::stable_sort(cameras, {}, [](const auto& each) { return std::pair(!each->target, each->order); });
+    auto cameras = AllLive<Camera>();
+    std::ranges::stable_sort(cameras, {},
+                             [](const auto& each) { return std::pair(!each->target, each->order); });
     const auto first = std::ranges::find_if(cameras, [](const auto& each) { return !each->target; });
     if (first == cameras.end() || !((*first)->background || (*first)->Backdrop())) Clear(*screen, kBlack);
 
@@ -70,18 +71,18 @@ void Graphics::DrawFrame() {
 void Graphics::DrawCamera(Camera& camera) {
     if (blackedOut) return;
     DrawList list(camera.Self()->WorldPose());
-    for (const auto& drawable : LiveComponents<Drawable>()) {
+    for (const auto& drawable : AllLive<Drawable>()) {
         if (Sees(camera, drawable->Self()->layer)) Guarded([&] { drawable->Draw(list); });
     }
     const Shared<RenderTexture> target = camera.target ? camera.target : screen;
-    const View view{camera.Projection(), Lighting(LiveComponents<Light>()), camera.Backdrop(), camera.background,
-                    parts->smoothEdges};
+    const passes::View view{camera.Projection(), passes::Lighting(AllLive<Light>()), camera.Backdrop(),
+                            camera.background, parts->smoothEdges};
     Ready().painter.PaintView(*target, list, view);
     camera.rendered.Raise(target);
 }
 
 void Graphics::DrawOverlays() {
-    auto drawables = LiveComponents<Drawable>();
+    auto drawables = AllLive<Drawable>();
     std::ranges::stable_sort(drawables, {}, [](const auto& each) { return each->OverlayOrder(); });
     DrawList list;
     for (const auto& drawable : drawables) Guarded([&] { drawable->DrawOverlay(list); });

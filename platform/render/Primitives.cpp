@@ -45,7 +45,8 @@ void AddTurned(MeshData& mesh, const std::vector<OutlinePoint>& outline, Mapping
             if (ring == 0 || segment == 0) continue;
 
             const std::uint32_t below = here - kSegments - 1;
-            if (outline[ring - 1].position.x > 0) mesh.indices.insert(mesh.indices.end(), {below - 1, here, below});
+            if (outline[ring - 1].position.x > 0)
+                mesh.indices.insert(mesh.indices.end(), {below - 1, here, below});
             if (position.x > 0) mesh.indices.insert(mesh.indices.end(), {below - 1, here - 1, here});
         }
     }
@@ -84,7 +85,7 @@ MeshData Build(Primitive primitive) {
             AddFace(mesh, kUp, kForward, 0);
             break;
         case Primitive::Cube:
-            for (const Vector3 side : {-kForward, kRight, kForward, -kRight}) AddFace(mesh, side, kUp, 0.5f);
+            for (const Vector3& side : {-kForward, kRight, kForward, -kRight}) AddFace(mesh, side, kUp, 0.5f);
             AddFace(mesh, kUp, kForward, 0.5f);
             AddFace(mesh, -kUp, -kForward, 0.5f);
             break;

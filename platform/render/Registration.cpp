@@ -16,8 +16,7 @@ constexpr float kMaxRenderTextureSide = 4096;
 template <class T>
 T ReadObject(const Json& value, TemplateReader& reader) {
     T object;
-    FieldList fields;
-    object.Fields(fields);
+    FieldList fields = FieldList::Of(object);
     reader.ReadFields(value, fields);
     return object;
 }

@@ -2,7 +2,7 @@
 
 // Within half a step of eight bits, and much cheaper than a power.
 vec3 ToLinear(vec3 srgb) {
-    vec3 curve = srgb * (srgb * (srgb * (srgb * -0.1045 + 0.5186) + 0.5506) + 0.0345) + 0.0008;
+    vec3 curve = srgb * (srgb * (srgb * (srgb * -0.10256 + 0.50111) + 0.5745) + 0.02579) + 0.00117;
     return mix(curve, srgb / 12.92, lessThan(srgb, vec3(0.04045)));
 }
 

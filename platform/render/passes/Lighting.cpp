@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace arshow {
+namespace arshow::passes {
 namespace {
 
 // lighting.glsl has room for the sum of these.
@@ -40,14 +40,17 @@ Lighting::Source Lighting::SourceOf(const Light& light) {
     const Vector2 spot{std::cos(halfAngle), std::cos(halfAngle * kSpotCore)};
     const Vector2 allRound{-3, -2};
     return {object->Position(), object->Forward(), Vector3(ToLinear(light.color)) * light.intensity,
-            light.range * std::max({scale.x, scale.y, scale.z}), light.type == LightType::Spot ? spot : allRound};
+            light.range * std::max({scale.x, scale.y, scale.z}),
+            light.type == LightType::Spot ? spot : allRound};
 }
 
 Lighting::Selection Lighting::Reaching(const Bounds& worldBounds) const {
     std::vector<Source> near;
-    std::ranges::copy_if(lamps, std::back_inserter(near),
-                         [&](const Source& lamp) { return Distance(worldBounds, lamp.position) < lamp.range; });
-    std::ranges::stable_sort(near, {}, [&](const Source& lamp) { return Distance(worldBounds, lamp.position) / lamp.range; });
+    std::ranges::copy_if(lamps, std::back_inserter(near), [&](const Source& lamp) {
+        return Distance(worldBounds, lamp.position) < lamp.range;
+    });
+    std::ranges::stable_sort(
+        near, {}, [&](const Source& lamp) { return Distance(worldBounds, lamp.position) / lamp.range; });
     near.resize(std::min(near.size(), kMaxLamps));
 
     Selection selection{int(suns.size()), int(near.size())};
@@ -60,4 +63,4 @@ Lighting::Selection Lighting::Reaching(const Bounds& worldBounds) const {
     return selection;
 }
 
-}  // namespace arshow
+}  // namespace arshow::passes

@@ -5,7 +5,7 @@
 #include "render/Light.h"
 #include "render/passes/Shaders.h"
 
-namespace arshow {
+namespace arshow::passes {
 
 /// The lights of one view, and which of them reach a surface.
 class Lighting {
@@ -47,4 +47,4 @@ private:
     Caster caster;
 };
 
-}  // namespace arshow
+}  // namespace arshow::passes

@@ -3,7 +3,7 @@
 #include "render/NormalMatrix.h"
 #include "render/passes/VideoSampling.h"
 
-namespace arshow {
+namespace arshow::passes {
 namespace {
 
 const Shared<Texture>& MainTexture(const DrawItem& item) {
@@ -150,7 +150,8 @@ gl::Program& Painter::Prepare(const DrawItem& item, const ShaderVariant& variant
 void Painter::SetBaseColor(gl::Program& program, const DrawItem& item, const ShaderVariant& variant) {
     const Material& material = *item.material;
     const Color color = Tinted(material.color, item.tint);
-    program.Set("color", variant.kind == ShaderKind::Lit ? ToLinear(color) : Vector4(color.r, color.g, color.b, color.a));
+    program.Set("color", variant.kind == ShaderKind::Lit ? ToLinear(color)
+                                                         : Vector4(color.r, color.g, color.b, color.a));
     program.Set("uvScaleAndOffset", Vector4(material.uvScale, material.uvOffset));
     program.Set("alphaCutoff", material.alphaCutoff);
     if (variant.hasTexture) Bind(MainTexture(item), gl::Unit::Main);
@@ -180,4 +181,4 @@ void Painter::Bind(const Shared<Texture>& texture, gl::Unit unit) {
     if (texture) CopyOf(*texture).Bind(*texture, unit);
 }
 
-}  // namespace arshow
+}  // namespace arshow::passes

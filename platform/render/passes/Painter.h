@@ -6,7 +6,7 @@
 #include "render/gl/TextureCopy.h"
 #include "render/passes/Lighting.h"
 
-namespace arshow {
+namespace arshow::passes {
 
 /// The shadow map that is bound, as the surfaces that it falls on read it.
 struct Shadow {
@@ -72,4 +72,4 @@ private:
 /// Whether a material is mixed with what lies behind it.
 bool IsBlended(const Material& material);
 
-}  // namespace arshow
+}  // namespace arshow::passes

@@ -5,12 +5,12 @@
 #include "core/FileSource.h"
 #include "render/gl/TextureCopy.h"
 
-namespace arshow {
+namespace arshow::passes {
 namespace {
 
 /// In the order of gl::Unit.
-constexpr const char* kSamplers[] = {"mainTexture", "chromaBlue", "chromaRed",   "maskTexture", "metallicRoughnessMap",
-                                     "normalMap",   "emissionMap", "shadowMap"};
+constexpr const char* kSamplers[] = {"mainTexture",          "chromaBlue", "chromaRed",   "maskTexture",
+                                     "metallicRoughnessMap", "normalMap",  "emissionMap", "shadowMap"};
 static_assert(std::size(kSamplers) == static_cast<std::size_t>(gl::Unit::Spare));
 
 std::vector<const char*> FragmentFiles(ShaderKind kind) {
@@ -73,4 +73,4 @@ gl::Program& Shaders::Use(const ShaderVariant& variant) {
     return program;
 }
 
-}  // namespace arshow
+}  // namespace arshow::passes

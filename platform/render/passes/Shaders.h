@@ -5,7 +5,7 @@
 
 #include "render/gl/Program.h"
 
-namespace arshow {
+namespace arshow::passes {
 
 enum class ShaderKind { Unlit, Lit, Catcher, Depth };
 
@@ -46,4 +46,4 @@ private:
     std::map<ShaderVariant, gl::Program> programs;
 };
 
-}  // namespace arshow
+}  // namespace arshow::passes

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace arshow {
+namespace arshow::passes {
 namespace {
 
 struct Quality {
@@ -98,7 +98,8 @@ std::optional<Shadow> ShadowMap::Draw(Painter& painter, const Lighting::Caster& 
     // A clear rim, wider than the filter, keeps all that lies beyond the map in the light.
     const bool isSoft = light.mode == ShadowMode::Soft;
     const Quality quality = isSoft ? kSoft : kHard;
-    const float texelWidth = 2 * std::max(fit->extents.x, fit->extents.y) / (quality.side - 4 * quality.reach - 2);
+    const float texelWidth =
+        2 * std::max(fit->extents.x, fit->extents.y) / (quality.side - 4 * quality.reach - 2);
     const float halfWidth = texelWidth * float(quality.side) / 2;
     const Vector3 half{halfWidth, halfWidth, fit->extents.z + halfWidth / 4};
     const Pass pass{.toClip = Compose(-fit->center / half, {}, 1.0f / half) * toLight,
@@ -129,4 +130,4 @@ void ShadowMap::Begin(int side) {
     glClear(GL_DEPTH_BUFFER_BIT);
 }
 
-}  // namespace arshow
+}  // namespace arshow::passes

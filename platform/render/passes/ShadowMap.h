@@ -3,7 +3,7 @@
 #include "render/passes/Painter.h"
 #include "render/passes/Visibility.h"
 
-namespace arshow {
+namespace arshow::passes {
 
 /// The depth of the casters as the light sees them, fitted closely around those whose shadows can be seen.
 class ShadowMap {
@@ -19,4 +19,4 @@ private:
     gl::FramebufferHandle framebuffer;
 };
 
-}  // namespace arshow
+}  // namespace arshow::passes

@@ -1,6 +1,6 @@
 #include "render/passes/SmoothCanvas.h"
 
-namespace arshow {
+namespace arshow::passes {
 namespace {
 
 /// What every OpenGL ES 3.0 card can do.
@@ -14,26 +14,19 @@ void Attach(gl::RenderbufferHandle& buffer, GLenum attachment, GLenum format, Si
 
 }  // namespace
 
-void SmoothCanvas::Begin(Painter& painter, const Shared<RenderTexture>& target, Rect area) {
-    const Size whole = painter.CopyOf(*target).BindAsTarget(*target);
-    from = glm::floor(Vector2(area.min.x, 1 - area.max.y) * Vector2(whole));
-    to = glm::ceil(Vector2(area.max.x, 1 - area.min.y) * Vector2(whole));
-
+void SmoothCanvas::Begin(Size targetSize, Rect area) {
+    from = glm::floor(Vector2(area.min.x, 1 - area.max.y) * Vector2(targetSize));
+    to = glm::ceil(Vector2(area.max.x, 1 - area.min.y) * Vector2(targetSize));
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer.Id());
-    Reserve(whole);
+    Reserve(targetSize);
     glEnable(GL_SCISSOR_TEST);
     glScissor(from.x, from.y, to.x - from.x, to.y - from.y);
-    glClear(GL_DEPTH_BUFFER_BIT);
-
-    const auto drawnSoFar = MakeFlatMaterial(target);
-    drawnSoFar->blending = Blending::Opaque;
-    painter.PaintQuad({{0, 0}, {1, 1}}, drawnSoFar, whole);
 }
 
-void SmoothCanvas::End(Painter& painter, const RenderTexture& target) {
-    painter.CopyOf(target).BindAsTarget(target);
+void SmoothCanvas::End() {
     glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer.Id());
-    glBlitFramebuffer(from.x, from.y, to.x, to.y, from.x, from.y, to.x, to.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glBlitFramebuffer(from.x, from.y, to.x, to.y, from.x, from.y, to.x, to.y, GL_COLOR_BUFFER_BIT,
+                      GL_NEAREST);
 }
 
 void SmoothCanvas::Reserve(Size wanted) {
@@ -43,4 +36,4 @@ void SmoothCanvas::Reserve(Size wanted) {
     Attach(depth, GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT24, size);
 }
 
-}  // namespace arshow
+}  // namespace arshow::passes

@@ -1,17 +1,18 @@
 #pragma once
 
-#include "render/passes/Painter.h"
+#include "core/Math.h"
+#include "render/gl/Handle.h"
 
-namespace arshow {
+namespace arshow::passes {
 
 /// A frame buffer with several samples for each pixel. It stands in for only that part of a target in which
 /// there are edges to smooth, since every pixel of it is dear.
 class SmoothCanvas {
 public:
-    /// Takes over a part of the target, given in the unit square, with what is drawn there and a clear depth.
-    void Begin(Painter& painter, const Shared<RenderTexture>& target, Rect area);
-    /// Gives that part back.
-    void End(Painter& painter, const RenderTexture& target);
+    /// Takes the place of the bound target within an area, given in the unit square.
+    void Begin(Size targetSize, Rect area);
+    /// Copies that area into the target, which has to be bound again.
+    void End();
 
 private:
     void Reserve(Size wanted);
@@ -25,4 +26,4 @@ private:
     Size to;
 };
 
-}  // namespace arshow
+}  // namespace arshow::passes

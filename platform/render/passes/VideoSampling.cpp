@@ -1,6 +1,6 @@
 #include "render/passes/VideoSampling.h"
 
-namespace arshow {
+namespace arshow::passes {
 
 glm::mat3 UprightToFrame(const VideoFrame& frame) {
     const glm::mat3 turnBack{{0, -1, 0}, {1, 0, 0}, {0, 1, 1}};
@@ -24,4 +24,4 @@ Matrix PlanesToColor(const VideoFrame& frame) {
     return toColor * Compose(-zero / span, {}, 255.0f / span);
 }
 
-}  // namespace arshow
+}  // namespace arshow::passes

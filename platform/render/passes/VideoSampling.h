@@ -4,7 +4,7 @@
 
 #include "render/Texture.h"
 
-namespace arshow {
+namespace arshow::passes {
 
 /// From a place in the upright picture to the place in the frame's planes, both from the top left.
 glm::mat3 UprightToFrame(const VideoFrame& frame);
@@ -12,4 +12,4 @@ glm::mat3 UprightToFrame(const VideoFrame& frame);
 /// From the values of the three planes, and a one, to sRGB.
 Matrix PlanesToColor(const VideoFrame& frame);
 
-}  // namespace arshow
+}  // namespace arshow::passes

@@ -1,19 +1,26 @@
 #include "render/passes/ViewPainter.h"
 
-namespace arshow {
+namespace arshow::passes {
 namespace {
 
 Rect AreaOf(std::span<const VisibleItem> items) {
     Rect all = items.front().area;
-    for (const VisibleItem& each : items) all = {glm::min(all.min, each.area.min), glm::max(all.max, each.area.max)};
+    for (const VisibleItem& each : items)
+        all = {glm::min(all.min, each.area.min), glm::max(all.max, each.area.max)};
     return all;
+}
+
+void Fill(Color color) {
+    glClearColor(color.r, color.g, color.b, color.a);
+    glClear(GL_COLOR_BUFFER_BIT);
 }
 
 }  // namespace
 
 void ViewPainter::PaintView(RenderTexture& target, const DrawList& list, const View& view) {
     const Pose toEye = list.Eye().Inverse();
-    Pass pass{view.projection * Compose(toEye.position, toEye.rotation), list.Eye().position, {}, view.lighting};
+    Pass pass{
+        view.projection * Compose(toEye.position, toEye.rotation), list.Eye().position, {}, view.lighting};
     std::vector<VisibleItem> visible = VisibleItems(list, pass.toClip, target);
     pass.shadow = shadowMap.Draw(painter, view.lighting.ShadowCaster(), list, visible);
     if (!pass.shadow) {
@@ -23,22 +30,35 @@ void ViewPainter::PaintView(RenderTexture& target, const DrawList& list, const V
     }
 
     pass.targetSize = Bind(target);
-    const bool isSmooth = view.smoothEdges && !visible.empty();
-    if (!visible.empty() && !isSmooth) {
-        painter.CopyOf(target).NeedDepth();
-        glClear(GL_DEPTH_BUFFER_BIT);
-    }
-    if (view.backdrop) {
-        PaintQuad(target, {{0, 0}, {1, 1}}, view.backdrop);
-    } else if (view.background) {
-        Clear(target, *view.background);
-    }
+    if (visible.empty()) return PaintBackground(view, pass.targetSize);
 
-    if (isSmooth) smoothCanvas.Begin(painter, Shared<RenderTexture>(std::shared_ptr<RenderTexture>(&target, [](auto*){})), AreaOf(visible));
+    // Without a background the canvas would not know what the edges are to blend into.
+    const bool isSmooth = view.smoothEdges && (view.backdrop || view.background);
+    if (isSmooth) {
+        const Rect area = AreaOf(visible);
+        if (area.Size() != Vector2(1)) PaintBackground(view, pass.targetSize);
+        smoothCanvas.Begin(pass.targetSize, area);
+    } else {
+        painter.CopyOf(target).NeedDepth();
+    }
+    glDepthMask(GL_TRUE);
+    glClear(GL_DEPTH_BUFFER_BIT);
+    PaintBackground(view, pass.targetSize);
     for (const VisibleItem& each : visible) {
         painter.Paint(*each.item, pass, each.writesDepth ? DepthUse::TestAndWrite : DepthUse::Test);
     }
-    if (isSmooth) smoothCanvas.End(painter, target);
+    if (isSmooth) {
+        Bind(target);
+        smoothCanvas.End();
+    }
+}
+
+void ViewPainter::PaintBackground(const View& view, Size targetSize) {
+    if (view.backdrop) {
+        painter.PaintQuad({{0, 0}, {1, 1}}, view.backdrop, targetSize);
+    } else if (view.background) {
+        Fill(*view.background);
+    }
 }
 
 void ViewPainter::PaintOverlay(RenderTexture& target, const DrawList& list) {
@@ -55,8 +75,7 @@ void ViewPainter::PaintQuad(RenderTexture& target, Rect area, const Shared<Mater
 
 void ViewPainter::Clear(RenderTexture& target, Color color) {
     Bind(target);
-    glClearColor(color.r, color.g, color.b, color.a);
-    glClear(GL_COLOR_BUFFER_BIT);
+    Fill(color);
 }
 
-}  // namespace arshow
+}  // namespace arshow::passes

@@ -3,7 +3,7 @@
 #include "render/passes/ShadowMap.h"
 #include "render/passes/SmoothCanvas.h"
 
-namespace arshow {
+namespace arshow::passes {
 
 /// How a list is to be seen.
 struct View {
@@ -31,9 +31,11 @@ public:
     void Sweep() { painter.Sweep(); }
 
 private:
+    void PaintBackground(const View& view, Size targetSize);
+
     Painter painter;
     ShadowMap shadowMap;
     SmoothCanvas smoothCanvas;
 };
 
-}  // namespace arshow
+}  // namespace arshow::passes

@@ -6,7 +6,7 @@
 
 #include "render/passes/Painter.h"
 
-namespace arshow {
+namespace arshow::passes {
 namespace {
 
 enum class Stage { DepthOnly, Opaque, Shadows, Blended };
@@ -45,7 +45,8 @@ std::optional<Rect> AreaInView(const Bounds& bounds, const Matrix& toClip) {
 bool IsLeftOut(const DrawItem& item, const Texture& target) {
     const Material& material = *item.material;
     if (IsBlended(material) && material.color.a * item.tint.a <= 0) return true;
-    return (item.texture ? item.texture : material.texture).Get() == &target || material.mask.Get() == &target;
+    return (item.texture ? item.texture : material.texture).Get() == &target ||
+           material.mask.Get() == &target;
 }
 
 std::vector<VisibleItem> VisibleItems(const DrawList& list, const Matrix& toClip, const Texture& target) {
@@ -63,8 +64,9 @@ std::vector<VisibleItem> VisibleItems(const DrawList& list, const Matrix& toClip
         const float distance = glm::distance(center, list.Eye().position);
         // Solid things go from front to back, so that what they hide is never shaded.
         const bool isSolid = stage <= Stage::Opaque;
-        ranked.push_back({{entry.layersCenter ? 0 : item.material->order, stage, isSolid ? distance : -distance},
-                          {&item, *area, isSolid}});
+        ranked.push_back(
+            {{entry.layersCenter ? 0 : item.material->order, stage, isSolid ? distance : -distance},
+             {&item, *area, isSolid}});
     }
     std::ranges::stable_sort(ranked, {}, &std::pair<Rank, VisibleItem>::first);
 
@@ -73,4 +75,4 @@ std::vector<VisibleItem> VisibleItems(const DrawList& list, const Matrix& toClip
     return visible;
 }
 
-}  // namespace arshow
+}  // namespace arshow::passes

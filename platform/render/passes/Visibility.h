@@ -2,7 +2,7 @@
 
 #include "render/DrawList.h"
 
-namespace arshow {
+namespace arshow::passes {
 
 /// An item that a view can see.
 struct VisibleItem {
@@ -15,7 +15,8 @@ struct VisibleItem {
 /// What of a list is in view and can be drawn into `target`, in the order in which to draw it.
 std::vector<VisibleItem> VisibleItems(const DrawList& list, const Matrix& toClip, const Texture& target);
 
-/// Whether an item leaves no trace, or cannot be drawn because it shows the very texture it would be drawn into.
+/// Whether an item leaves no trace, or cannot be drawn because it shows the very texture it would be drawn
+/// into.
 bool IsLeftOut(const DrawItem& item, const Texture& target);
 
-}  // namespace arshow
+}  // namespace arshow::passes

@@ -41,8 +41,11 @@ private:
         const auto name = trace.object_function.empty()
                               ? "?"
                               : WithoutNamespace(trace.object_function).substr(0, kMaxNameLength);
-        if (trace.source.filename.empty()) return fmt::format("{} ({})", name, trace.object_filename);
-        return fmt::format("{} ({}:{})", name, trace.source.filename, trace.source.line);
+        // The place in the function itself, not in what was inlined into it.
+        const auto& place = trace.inliners.empty() ? trace.source : trace.inliners.back();
+        if (place.filename.empty()) return fmt::format("{} ({})", name, trace.object_filename);
+        return fmt::format("{} ({}:{})", name, place.filename.substr(place.filename.rfind('/') + 1),
+                           place.line);
     }
 
     std::mutex mutex;

@@ -6,7 +6,6 @@
 #include <map>
 #include <mutex>
 #include <thread>
-#include <utility>
 #include <vector>
 
 #include "core/Log.h"
@@ -76,11 +75,19 @@ void WorkerPool::Post(std::function<Answer()> job) {
     state->posted.notify_one();
 }
 
-void WorkerPool::DeliverAnswers() {
+std::uint64_t WorkerPool::JobsPosted() const {
+    const std::lock_guard lock(state->mutex);
+    return state->started + state->waiting.size();
+}
+
+void WorkerPool::DeliverAnswers(std::uint64_t amongFirst) {
+    std::vector<Answer> due;
     std::unique_lock lock(state->mutex);
-    const auto answers = std::exchange(state->answers, {});
+    while (!state->answers.empty() && state->answers.begin()->first < amongFirst) {
+        due.push_back(std::move(state->answers.extract(state->answers.begin()).mapped()));
+    }
     lock.unlock();
-    for (const auto& [number, answer] : answers) Guarded(answer);
+    for (const Answer& answer : due) Guarded(answer);
 }
 
 void WorkerPool::WaitUntilIdle() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <future>
 #include <memory>
@@ -34,8 +35,9 @@ public:
         return result;
     }
 
-    /// Runs the answers of the finished jobs, in the order in which the jobs were posted.
-    void DeliverAnswers();
+    std::uint64_t JobsPosted() const;
+    /// Runs the answers of the finished jobs among the first so many, in the order in which they were posted.
+    void DeliverAnswers(std::uint64_t amongFirst = UINT64_MAX);
 
     /// Blocks until no job is left. A repeatable run does this at the start of every frame, so that work
     /// posted in one frame has always ended in the next.

@@ -5,6 +5,10 @@
 
 namespace arshow {
 
+namespace sound {
+class SampleStore;
+}
+
 /// What a sound file is said to be. The content decides all the same.
 enum class AudioType { Unknown, OggVorbis, Mpeg, Aac, Wav };
 
@@ -17,8 +21,16 @@ public:
     /// A sound that plays while its download goes on, and waits wherever the data has not arrived yet.
     static Shared<AudioClip> Stream(std::shared_ptr<Request> download, const std::string& name);
 
+    AudioClip();
+    ~AudioClip() override;
+
     /// In seconds; of a stream, as far as it has been decoded.
     float Length() const;
+    const sound::SampleStore& Samples() const;
+
+private:
+    struct State;
+    std::unique_ptr<State> state;
 };
 
 }  // namespace arshow

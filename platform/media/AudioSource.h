@@ -5,6 +5,10 @@
 
 namespace arshow {
 
+namespace sound {
+class Mixer;
+}
+
 /// Plays one sound at a time. Playing follows game time, so it goes on alike with or without a sound card.
 /// Hiding the object stops it.
 class AudioSource final : public Component {
@@ -21,12 +25,28 @@ public:
     /// Where it plays, or where the next Play() starts, in seconds.
     void Seek(float seconds);
 
+    /// For Media to call, once a frame.
+    void Step(float seconds, sound::Mixer& mixer);
+
     /// Changing it stops the sound that plays.
     Shared<AudioClip> clip;
     bool loop = false;
     /// Plays whenever the source is enabled.
     bool autoPlay = false;
     float volume = 1;
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    /// The clip that `position` is in.
+    Shared<AudioClip> started;
+    bool playing = false;
+    /// In seconds. It runs on past the clip's length while the clip loops.
+    double position = 0;
+    bool looped = false;
+    std::uint64_t run = 0;
 };
 
 }  // namespace arshow

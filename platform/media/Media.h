@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "core/Service.h"
@@ -7,6 +8,10 @@
 namespace arshow {
 
 class Catalog;
+
+namespace sound {
+class Mixer;
+}
 
 enum class SoundOutput {
     /// The sound card; silence where there is none.
@@ -29,8 +34,13 @@ public:
 
     /// What the loopback output mixed in the last step: left and right samples in turn.
     const std::vector<float>& LastMix() const;
+
+private:
+    std::unique_ptr<sound::Mixer> mixer;
+    bool paused = false;
 };
 
+/// Makes this folder's components known to templates, and the pictures, sounds and videos that they name.
 void RegisterMedia(Catalog& catalog);
 
 }  // namespace arshow

@@ -31,7 +31,7 @@ std::optional<Picture> VideoReader::Next() {
 }
 
 void VideoReader::Rewind() {
-    if (state->file) state->decoder = VideoDecoder(Container::OfVideo(state->file));
+    if (state->file) state->decoder.Restart(Container::OfVideo(state->file));
 }
 
 }  // namespace arshow

@@ -10,15 +10,27 @@ constexpr int kMaxSamplesAtOnce = 1 << 22;
 
 }  // namespace
 
-StreamDecoder::StreamDecoder(std::unique_ptr<Container> opened, AVMediaType kind)
-    : container(std::move(opened)), stream(container->Choose(kind)) {
-    if (!stream) throw Error("{}: the file holds no {}", Name(), av_get_media_type_string(kind));
+StreamDecoder::StreamDecoder(std::unique_ptr<Container> opened, AVMediaType kind) {
+    Use(std::move(opened), kind);
     decoder = NewCodec(avcodec_find_decoder(stream->codecpar->codec_id), Name());
     Check(avcodec_parameters_to_context(decoder.get(), stream->codecpar), Name());
     decoder->pkt_timebase = stream->time_base;
     decoder->max_pixels = kMaxVideoPixels;
     decoder->max_samples = kMaxSamplesAtOnce;
     Check(avcodec_open2(decoder.get(), nullptr, nullptr), Name());
+}
+
+void StreamDecoder::Use(std::unique_ptr<Container> opened, AVMediaType kind) {
+    const AVStream* chosen = opened->Choose(kind);
+    if (!chosen) throw Error("{}: the file holds no {}", opened->name, av_get_media_type_string(kind));
+    container = std::move(opened);
+    stream = chosen;
+    allRead = false;
+}
+
+void StreamDecoder::Restart(std::unique_ptr<Container> reopened) {
+    Use(std::move(reopened), decoder->codec_type);
+    avcodec_flush_buffers(decoder.get());
 }
 
 Owned<AVFrame> StreamDecoder::Next() {

@@ -13,14 +13,20 @@ public:
     const std::string& Name() const { return container->name; }
     const AVStream& Stream() const { return *stream; }
 
+    /// Starts over with the same file opened afresh, which unlike seeking gives exactly the same frames again
+    /// in every format. The decoder keeps its memory.
+    void Restart(std::unique_ptr<Container> reopened);
+
     /// Null at the end.
     Owned<AVFrame> Next();
     /// Where a frame lies in the file's own time, if it says.
     std::optional<double> SecondsOf(const AVFrame& frame) const;
 
 private:
+    void Use(std::unique_ptr<Container> opened, AVMediaType kind);
+
     std::unique_ptr<Container> container;
-    const AVStream* stream;
+    const AVStream* stream = nullptr;
     Owned<AVCodecContext> decoder;
     Owned<AVPacket> packet = Own(av_packet_alloc());
     bool allRead = false;

@@ -20,7 +20,17 @@ constexpr double kUsualFramesPerSecond = 30;
 }  // namespace
 
 VideoDecoder::VideoDecoder(std::unique_ptr<Container> container)
-    : decoder(std::move(container), AVMEDIA_TYPE_VIDEO), upcoming{decoder.Next()} {
+    : decoder(std::move(container), AVMEDIA_TYPE_VIDEO) {
+    DecodeFirst();
+}
+
+void VideoDecoder::Restart(std::unique_ptr<Container> reopened) {
+    decoder.Restart(std::move(reopened));
+    DecodeFirst();
+}
+
+void VideoDecoder::DecodeFirst() {
+    upcoming = {decoder.Next()};
     if (AtEnd()) throw Error("{}: the video is broken or too large", decoder.Name());
     size = SizeOf(*upcoming.picture);
     origin = decoder.SecondsOf(*upcoming.picture).value_or(0);

@@ -17,6 +17,9 @@ public:
     /// Decodes the first picture, and throws when there is none.
     explicit VideoDecoder(std::unique_ptr<Container> container);
 
+    /// Starts over with the same file opened afresh.
+    void Restart(std::unique_ptr<Container> reopened);
+
     /// Of the first picture, as it is stored.
     Size StoredSize() const { return size; }
     /// Clockwise, to make the pictures upright.
@@ -28,11 +31,12 @@ public:
     bool AtEnd() const { return !upcoming.picture; }
     /// When the picture that was taken last gives way: at the end, the video's length.
     double NextSeconds() const { return upcoming.seconds; }
-    int NextIndex() const { return upcoming.index; }
     /// Not to be called at the end.
     Frame Take();
 
 private:
+    void DecodeFirst();
+
     StreamDecoder decoder;
     Frame upcoming;
     Size size;

@@ -9,9 +9,6 @@ class Catalog;
 /// Hands the device's frames to the sessions of the scene.
 class Tracking : public Service<Tracking> {
 public:
-    Tracking();
-    ~Tracking();
-
     /// After the device's step.
     void Step();
     /// The index of the camera picture on screen; -1 when there is none.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <optional>
 #include <vector>
 
@@ -17,7 +18,7 @@ struct DeviceAbilities {
 /// A flat surface that the device has seen, in the space of its motion.
 struct DevicePlane {
     int id = 0;
-    /// Its y axis is the normal, toward the side it was seen from.
+    /// Its y axis is the normal, toward the side it was seen from. On a wall, z points up.
     Pose pose;
     /// A convex outline: x and z in the pose's space.
     std::vector<Vector2> polygon;
@@ -66,6 +67,18 @@ enum class VendorService {
     NotInstalled,
     ConfigNotSupported,
 };
+inline auto EnumNames(VendorService) {
+    return std::array{"Ready",
+                      "Installable",
+                      "InstallTimesOut",
+                      "InstallDeclined",
+                      "DeviceNotCompatible",
+                      "SystemNotCompatible",
+                      "SessionNotCompatible",
+                      "TooOld",
+                      "NotInstalled",
+                      "ConfigNotSupported"};
+}
 
 /// What a phone supplies. The host makes one before the player and keeps it until the player is gone. What is
 /// not overridden is an ability that the device lacks.

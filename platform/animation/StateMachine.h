@@ -1,6 +1,6 @@
 #pragma once
 
-#include "animation/AnimationClip.h"
+#include "animation/Playback.h"
 
 namespace arshow {
 
@@ -11,7 +11,9 @@ namespace arshow {
 ///     "transitions": [{"from": "Idle", "to": "Hurt", "parameter": "Hits", "equals": 1, "atEnd": false}]
 ///
 /// A transition without "from" leaves any other state; one without "parameter" has no condition; one with
-/// "atEnd" waits for the clip to have played through. A bool parameter counts as 0 or 1.
+/// "atEnd" waits for the clip to have played through. A bool parameter counts as 0 or 1. The first
+/// transition that applies is taken, at most one a frame, and blends over its "fade" (0.15 seconds). A state
+/// may say "loop" in place of its clip, and may name the animations of its object's model without "clips".
 class StateMachine final : public Component {
 public:
     void Fields(FieldList& fields) override;
@@ -26,6 +28,46 @@ public:
     float NormalizedTime() const;
 
     float speed = 1;
+
+protected:
+    void Awake() override;
+    void OnDisable() override { playback.Stop(); }
+
+private:
+    friend class Animation;
+
+    struct State {
+        void Fields(RecordFields& fields);
+
+        std::string name;
+        std::string clip;
+        std::optional<bool> loop;
+    };
+
+    struct Transition {
+        void Fields(RecordFields& fields);
+
+        std::optional<std::string> from;
+        std::string to;
+        std::optional<std::string> parameter;
+        int equals = 1;
+        bool atEnd = false;
+        float fade = 0.15f;
+    };
+
+    void Advance(float seconds);
+    bool Applies(const Transition& transition) const;
+    void Enter(const State& state, float fadeSeconds);
+    const State& StateNamed(const std::string& name) const;
+    Shared<AnimationClip> ClipOf(const State& state) const;
+
+    std::vector<Shared<AnimationClip>> clips;
+    std::vector<State> states;
+    std::vector<Transition> transitions;
+
+    std::map<std::string, int, std::less<>> parameters;
+    std::string current;
+    Playback playback;
 };
 
 }  // namespace arshow

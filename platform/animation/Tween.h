@@ -2,38 +2,18 @@
 
 #include <memory>
 
+#include "animation/Ease.h"
 #include "render/Material.h"
 #include "scene/Component.h"
 
 namespace arshow {
 
-enum class Ease {
-    Linear,
-    InSine,
-    OutSine,
-    InOutSine,
-    InQuad,
-    OutQuad,
-    InOutQuad,
-    InCubic,
-    OutCubic,
-    InOutCubic,
-    InBack,
-    OutBack,
-    InOutBack,
-    OutElastic,
-    OutBounce
-};
-inline auto EnumNames(Ease) {
-    return std::array{"Linear",  "InSine",    "OutSine",   "InOutSine",  "InQuad",
-                      "OutQuad", "InOutQuad", "InCubic",   "OutCubic",   "InOutCubic",
-                      "InBack",  "OutBack",   "InOutBack", "OutElastic", "OutBounce"};
-}
-
 enum class LoopType { Restart, Yoyo, Incremental };
 inline auto EnumNames(LoopType) { return std::array{"Restart", "Yoyo", "Incremental"}; }
 
 inline constexpr int kForever = -1;
+
+class TweenState;
 
 /// A handle to a value on its way to a goal. A tween starts by itself, from the value that it finds when it
 /// first moves; it eases out quadratically, goes on while its target is hidden, and ends with its target.
@@ -41,8 +21,11 @@ inline constexpr int kForever = -1;
 class Tween {
 public:
     Tween() = default;
+    /// Sets a new tween going.
+    explicit Tween(std::shared_ptr<TweenState> state);
 
     Tween& SetEase(Ease ease);
+    /// A negative count is forever, and 0 counts as 1.
     Tween& SetLoops(int count, LoopType type = LoopType::Restart);
     Tween& SetDelay(float seconds);
     /// Called after the last loop, unless the tween was killed or `owner` has ended.
@@ -57,6 +40,11 @@ public:
 
     /// Waits until it has ended.
     Wait operator co_await() const;
+
+private:
+    friend class Sequence;
+
+    std::weak_ptr<TweenState> state;
 };
 
 /// Puts a value at a share of its way: 0 at the start, 1 at the goal, and beyond for incremental loops.
@@ -65,14 +53,34 @@ using TweenStep = std::function<void(float share)>;
 /// The general form. `begin` runs when the tween first moves.
 Tween StartTween(Owner target, float seconds, std::function<TweenStep()> begin);
 
+/// Tweens a float, vector or colour from what `get` gives when the tween first moves.
+template <class V, class Get, class Set>
+Tween TweenValue(Owner target, Get get, Set set, V to, float seconds) {
+    return StartTween(std::move(target), seconds, [=]() -> TweenStep {
+        return [set, to, from = V(get())](float share) {
+            if constexpr (std::same_as<V, Color>) {
+                set(Mix(from, to, share));
+            } else {
+                set(share == 1 ? to : from + (to - from) * share);
+            }
+        };
+    });
+}
+
 /// Tweens a member of a component: TweenField(light, &Light::intensity, 3, 1). For floats, vectors and
 /// colours.
 template <class T, class Base, class V>
-Tween TweenField(Ref<T> target, V Base::*field, std::type_identity_t<V> to, float seconds);
+Tween TweenField(Ref<T> target, V Base::*field, std::type_identity_t<V> to, float seconds) {
+    return TweenValue(
+        target, [=] { return (*target).*field; }, [=](V value) { (*target).*field = value; }, to, seconds);
+}
 
 /// Tweens the alpha of a component's `color`.
 template <class T>
-Tween TweenAlpha(Ref<T> target, float to, float seconds);
+Tween TweenAlpha(Ref<T> target, float to, float seconds) {
+    return TweenValue(
+        target, [=] { return target->color.a; }, [=](float alpha) { target->color.a = alpha; }, to, seconds);
+}
 
 Tween TweenMaterialAlpha(Owner owner, Shared<Material> material, float to, float seconds);
 

@@ -1,0 +1,131 @@
+#include "import/GltfFile.h"
+
+#include <algorithm>
+#include <nlohmann/json.hpp>
+
+#include "core/Text.h"
+#include "import/GltfContainer.h"
+#include "import/GltfUri.h"
+#include "media/Pictures.h"
+
+namespace arshow {
+namespace {
+
+constexpr std::size_t kMaxBytes = 768 << 20;
+constexpr double kLargestNumber = 1e12;
+
+constexpr std::string_view kKnownExtensions[] = {"KHR_materials_emissive_strength", "KHR_materials_unlit",
+                                                 "KHR_mesh_quantization", "KHR_texture_transform",
+                                                 "EXT_texture_webp"};
+
+void CheckWhatItNeeds(const Json& document) {
+    const Json version = document.value("/asset/version"_json_pointer, Json());
+    if (!version.is_string() || !version.get<std::string>().starts_with("2.")) throw Error("it is not glTF 2.0");
+    for (const auto& extension : document.value("extensionsRequired", std::vector<std::string>())) {
+        if (std::ranges::count(kKnownExtensions, extension) == 0) {
+            throw Error("it requires the extension {}, which is not supported", extension);
+        }
+    }
+}
+
+/// Drops the exporter's own notes, and tells roughly how many bytes tinygltf will make of the rest.
+std::size_t Prune(Json& json) {
+    std::size_t bytes = json.is_object() ? 1024 : 160;
+    if (json.is_object()) json.erase("extras");
+    if (json.is_structured()) {
+        for (Json& member : json) bytes += Prune(member);
+    }
+    return bytes;
+}
+
+tinygltf::Model ParseStructure(const Json& document) {
+    const std::string text = document.dump();
+    tinygltf::TinyGLTF parser;
+    parser.SetFsCallbacks({});
+    parser.SetImageLoader(nullptr, nullptr);
+    tinygltf::Model model;
+    std::string error;
+    std::string warning;
+    if (!parser.LoadASCIIFromString(&model, &error, &warning, text.data(), unsigned(text.size()), "")) {
+        throw Error("{}", Trim(error.substr(0, error.find('\n'))));
+    }
+    // tinygltf passes over a primitive that it cannot read.
+    for (std::size_t index = 0; index < model.meshes.size(); ++index) {
+        if (model.meshes[index].primitives.size() != document["meshes"][index].at("primitives").size()) {
+            throw Error("mesh {} has a malformed primitive", index);
+        }
+    }
+    return model;
+}
+
+}  // namespace
+
+float CheckedNumber(double number) {
+    if (!(std::abs(number) <= kLargestNumber)) throw Error("a number is not finite or is far too large");
+    return float(number);
+}
+
+GltfFile::GltfFile(const FileSource& files, std::string name)
+    : files(files), name(std::move(name)), content(files.Read(this->name)) {
+    const GltfContainer container = GltfContainer::Split(content);
+    binary = container.binary;
+    Json document = *ParseJson(container.json, "it");
+    try {
+        CheckWhatItNeeds(document);
+        for (const char* unused : {"cameras", "extensions"}) document.erase(unused);
+        Spend(1, Prune(document));
+        buffers = TakeSources(document, "buffers");
+        images = TakeSources(document, "images");
+        model = ParseStructure(document);
+    } catch (const Json::exception& error) {
+        throw Error("it is not laid out as glTF is ({})", error.what());
+    }
+}
+
+std::vector<GltfFile::Source> GltfFile::TakeSources(Json& document, const char* key) {
+    std::vector<Source> sources;
+    for (Json& entry : document[key]) {
+        Source& source = sources.emplace_back();
+        if (entry.contains("uri")) source.uri = std::move(entry["uri"].get_ref<std::string&>());
+        if (!entry.contains("bufferView")) continue;
+        source.bufferView = int(entry["bufferView"].get_ref<Json::number_unsigned_t&>());
+    }
+    document.erase(key);
+    return sources;
+}
+
+ByteView GltfFile::Buffer(int index) {
+    Source& buffer = ElementAt(buffers, index, "buffer");
+    if (!buffer.uri) return binary;
+    if (!buffer.bytes) {
+        buffer.bytes = ReadGltfUri(files, name, *buffer.uri);
+        Spend(buffer.bytes->size(), 1);
+    }
+    return *buffer.bytes;
+}
+
+ByteView GltfFile::BufferView(int index) {
+    const tinygltf::BufferView& view = ElementAt(model.bufferViews, index, "buffer view");
+    const ByteView buffer = Buffer(view.buffer);
+    if (view.byteOffset > buffer.size() || view.byteLength > buffer.size() - view.byteOffset) {
+        throw Error("buffer view {} reaches beyond its buffer", index);
+    }
+    return buffer.subspan(view.byteOffset, view.byteLength);
+}
+
+std::shared_ptr<const Picture> GltfFile::Image(int index) {
+    Source& image = ElementAt(images, index, "image");
+    if (image.picture) return image.picture;
+    const Bytes read = image.uri ? ReadGltfUri(files, name, *image.uri) : Bytes();
+    const ByteView bytes = image.uri ? ByteView(read) : BufferView(image.bufferView);
+    Spend(bytes.size(), 1);
+    image.picture = std::make_shared<const Picture>(DecodePicture(bytes, fmt::format("image {}", index)));
+    return image.picture;
+}
+
+void GltfFile::Spend(std::size_t count, std::size_t bytesEach) {
+    if (bytesEach > 0 && count > (kMaxBytes - spentBytes) / bytesEach) throw Error("it is too large");
+    spentBytes += count * bytesEach;
+}
+
+}  // namespace arshow

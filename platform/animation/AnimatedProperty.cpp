@@ -65,8 +65,7 @@ AnimatedProperty OfField(Ref<SceneObject> object, const std::string& property) {
     std::vector<std::pair<Ref<Component>, Field>> fields;
     for (const Ref<Component>& component : object->Components()) {
         if (!first || !IsSameType(*component, *first)) continue;
-        FieldList list;
-        component->Fields(list);
+        const FieldList list = FieldList::Of(*component);
         if (const Field* field = list.Find(name)) fields.emplace_back(component, *field);
     }
     if (fields.empty()) throw Error("{} has no property \"{}\" to animate", object->Path(), property);

@@ -8,16 +8,13 @@
 #include "scene/World.h"
 
 namespace arshow {
-namespace {
 
 template <class T>
-void AdvanceLive(float seconds) {
+void Animation::AdvanceLive(float seconds) {
     for (const Ref<T>& component : World::Get().Live<T>()) {
         if (component && component->IsLive()) Guarded([&] { component->Advance(seconds); });
     }
 }
-
-}  // namespace
 
 void Animation::Step(float seconds) {
     StepTweens(seconds);

@@ -21,6 +21,8 @@ public:
 
 private:
     void StepTweens(float seconds);
+    template <class T>
+    static void AdvanceLive(float seconds);
 
     std::vector<std::shared_ptr<TweenState>> tweens;
 };

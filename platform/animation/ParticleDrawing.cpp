@@ -20,15 +20,6 @@ std::shared_ptr<const Picture> SoftDot() {
     return picture;
 }
 
-Shared<Material> ParticleMaterial() {
-    static const auto dot = SoftDot();
-    const auto material = Make<Material>();
-    material->shading = Shading::Unlit;
-    material->doubleSided = true;
-    material->texture = Make<PictureTexture>(dot);
-    return material;
-}
-
 float Mix(float from, float to, float share) { return std::lerp(from, to, share); }
 
 /// The value at a share of life, of stops that are spread evenly over it.
@@ -38,10 +29,6 @@ T OverLife(const std::vector<T>& stops, float life, T none) {
     const float place = std::clamp(life, 0.0f, 1.0f) * float(stops.size() - 1);
     const std::size_t before = std::size_t(place);
     return Mix(stops[before], stops[std::min(before + 1, stops.size() - 1)], place - float(before));
-}
-
-Color Tinted(Color color, Color tint) {
-    return {color.r * tint.r, color.g * tint.g, color.b * tint.b, color.a * tint.a};
 }
 
 }  // namespace
@@ -75,8 +62,9 @@ void ParticleSystem::Draw(DrawList& list) {
     }
 
     if (!mesh) {
+        static const auto dot = SoftDot();
         mesh = Make<Mesh>();
-        material = ParticleMaterial();
+        material = MakeFlatMaterial(Make<PictureTexture>(dot));
     }
     mesh->SetData(std::move(data));
     material->blending = blending;

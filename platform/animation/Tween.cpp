@@ -71,7 +71,7 @@ bool Tween::IsActive() const {
 }
 
 Wait Tween::operator co_await() const {
-    return Until([tween = *this] { return !tween.IsActive(); });
+    return Wait([tween = *this] { return !tween.IsActive(); });
 }
 
 Tween StartTween(Owner target, float seconds, std::function<TweenStep()> begin) {

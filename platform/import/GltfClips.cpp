@@ -16,7 +16,7 @@ struct Target {
 };
 
 /// Nothing for a path that an extension adds, or for weights where nothing morphs.
-std::optional<Target> TargetOf(const std::string& path, const SceneObject& object) {
+std::optional<Target> TargetFor(const std::string& path, const SceneObject& object) {
     if (path == "translation") return Target{"position", 3, 3, Vector4(FromGltfVector(Vector3(1)), 1)};
     if (path == "rotation") return Target{"rotation", 4, 4, FromGltfRotation(Vector4(1))};
     if (path == "scale") return Target{"scale", 3, 3};
@@ -55,7 +55,7 @@ std::vector<Shared<AnimationClip>> ReadGltfClips(GltfFile& file, GltfAccessors& 
             if (channel.target_node == kNoIndex) continue;
             const GltfNode& node = ElementAt(nodes, channel.target_node, "node");
             const auto& sampler = ElementAt(animation.samplers, channel.sampler, "animation sampler");
-            const auto target = node.object ? TargetOf(channel.target_path, *node.object) : std::nullopt;
+            const auto target = node.object ? TargetFor(channel.target_path, *node.object) : std::nullopt;
             if (target) clip->tracks.push_back(ReadTrack(file, accessors, sampler, node.path, *target));
         }
         clips.push_back(clip);

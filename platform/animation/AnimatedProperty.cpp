@@ -68,7 +68,7 @@ AnimatedProperty OfField(Ref<SceneObject> object, const std::string& property) {
         const FieldList list = FieldList::Of(*component);
         if (const Field* field = list.Find(name)) fields.emplace_back(component, *field);
     }
-    if (fields.empty()) throw Error("{} has no property \"{}\" to animate", object->Path(), property);
+    if (fields.empty()) throw Error("{} has no property \"{}\" to animate", object->Description(), property);
 
     const Field lead = fields.front().second;
     return {first, [lead] { return std::visit([](const auto& value) { return ToFloats(value); }, lead.Get()); },

@@ -29,7 +29,7 @@ void ClipPlayer::OnEnable() {
 
 Shared<AnimationClip> ClipPlayer::Clip(std::string_view name) const {
     const auto clip = FindClip(clips, name);
-    if (!clip) throw Error("{} has no clip \"{}\"", Self()->Path(), name);
+    if (!clip) throw Error("{} has no clip \"{}\"", Self()->Description(), name);
     return clip;
 }
 

@@ -37,7 +37,7 @@ void Playback::Bind(Ref<SceneObject> root, const AnimationTrack& track) {
     }
     if (track.Width() == 0 || track.Width() != channel.rest.size()) {
         throw Error("In the clip \"{}\" of {}, each value of \"{}\" must have {} numbers", now.clip->name,
-                    root->Path(), track.property, channel.rest.size());
+                    root->Description(), track.property, channel.rest.size());
     }
     channel.track = &track;
     channel.driven = true;

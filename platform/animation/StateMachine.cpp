@@ -66,14 +66,14 @@ void StateMachine::Enter(const State& state, float fadeSeconds) {
 
 const StateMachine::State& StateMachine::StateNamed(const std::string& name) const {
     const auto found = std::ranges::find(states, name, &State::name);
-    if (found == states.end()) throw Error("{} has no state \"{}\"", Self()->Path(), name);
+    if (found == states.end()) throw Error("{} has no state \"{}\"", Self()->Description(), name);
     return *found;
 }
 
 Shared<AnimationClip> StateMachine::ClipOf(const State& state) const {
     auto clip = FindClip(clips, state.clip);
     if (const auto player = Find<ClipPlayer>(); player && !clip) clip = FindClip(player->clips, state.clip);
-    if (!clip) throw Error("{} has no clip \"{}\"", Self()->Path(), state.clip);
+    if (!clip) throw Error("{} has no clip \"{}\"", Self()->Description(), state.clip);
     return clip;
 }
 

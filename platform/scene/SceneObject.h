@@ -72,6 +72,8 @@ public:
     void SetParent(Ref<SceneObject> parent, Keep keep = Keep::WorldPose);
     bool IsBelow(const SceneObject& ancestor) const;
     std::string Path() const;
+    /// What errors call it: its path, and the template it came from.
+    std::string Description() const;
 
     Ref<SceneObject> FindChild(std::string_view path) const;
     /// A child that has to be there: the error names this object, the template it came from, and the path.
@@ -196,7 +198,6 @@ private:
     void MarkEnding();
     void UpdateShown();
     void PassOnShown(std::vector<Ref<Component>>& affected);
-    std::string Description() const;
 
     /// Makes `copy`, a new and empty object that is not shown, a copy of this one.
     void CopyInto(SceneObject& copy) const;

@@ -4,12 +4,11 @@
 #include "physics/Physics.h"
 #include "scene/Catalog.h"
 #include "scene/Template.h"
+#include "support/Near.h"
 #include "support/RenderFixture.h"
 #include "support/TempFolder.h"
 
 namespace arshow {
-
-MATCHER_P(IsAbout, expected, "") { return glm::distance(arg, expected) < 1e-3f; }
 
 /// A world in which animations run, at twenty frames a second.
 class AnimationFixture : private Physics, public RenderFixture {

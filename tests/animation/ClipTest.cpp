@@ -49,20 +49,20 @@ TEST_F(ClipTest, PlaysOnceAndHolds) {
     const auto string = player->Child("String");
     player->PlayOnce("Draw");
     Pass(0.75f);
-    EXPECT_THAT(string->LocalPosition(), IsAbout(Vector3(0, 0, -1.5f)));
+    EXPECT_THAT(string->LocalPosition(), IsCloseTo(Vector3(0, 0, -1.5f)));
     EXPECT_THAT(string->Get<Light>()->color, NearColor({0.75f, 0, 0}));
     EXPECT_FALSE(player->Child("Arrow")->IsActive());
     EXPECT_NEAR(player->TimeOf("Draw"), 0.75f, 1e-4);
     EXPECT_EQ(player->TimeOf("Shoot"), 0);
 
     Pass(2);
-    EXPECT_THAT(string->LocalPosition(), IsAbout(Vector3(0, 0, -2)));
+    EXPECT_THAT(string->LocalPosition(), IsCloseTo(Vector3(0, 0, -2)));
     EXPECT_TRUE(player->Child("Arrow")->IsActive());
     EXPECT_EQ(player->TimeOf("Draw"), 1);
 
     player->PlayOnce("Shoot", 1);
     Pass(0.5f);
-    EXPECT_THAT(string->LocalPosition(), IsAbout(Vector3(1.5f, 0, 0)));
+    EXPECT_THAT(string->LocalPosition(), IsCloseTo(Vector3(1.5f, 0, 0)));
     EXPECT_EQ(string->Get<Light>()->color, kWhite);
 }
 
@@ -106,7 +106,7 @@ TEST_F(ClipTest, StatesFollowTheirParametersAndFadeIntoEachOther) {
 
     machine->SetInt("Hits", 2);
     Pass(0.25f);
-    EXPECT_THAT(monster->LocalScale(), IsAbout(Vector3(2)));
+    EXPECT_THAT(monster->LocalScale(), IsCloseTo(Vector3(2)));
     EXPECT_NEAR(monster->LocalPosition().y, 0.25f, 1e-4);
 
     machine->SetInt("Hits", 0);

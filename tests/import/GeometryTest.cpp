@@ -59,7 +59,7 @@ TEST_F(GeometryTest, ReadsInterleavedAndNormalisedAccessorsAndKeepsOnlyUsedVerti
     EXPECT_THAT(data.indices, ElementsAre(0, 2, 1));
     EXPECT_THAT(data.normals, Each(-kForward));
     EXPECT_EQ(data.uvs[0], Vector2(-1, 0));
-    EXPECT_THAT(data.colors[0], IsAbout(Vector4(0.2f, 0.2f, 0.2f, 1)));
+    EXPECT_EQ(data.colors[0], Vector4(0.2f, 0.2f, 0.2f, 1));
 }
 
 TEST_F(GeometryTest, ReadsSparseAccessorsWithOrWithoutABase) {
@@ -83,7 +83,7 @@ TEST_F(GeometryTest, PlacesNodes) {
         {R"({"matrix": [0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 5, 1]})", {0, 0, 5}}};
     for (const auto& [node, expected] : cases) {
         const auto object = Import(GltfDraft().Set("/nodes/0", node))->Child("Node0");
-        EXPECT_THAT(object->PointToWorld({1, 2, -3}), IsAbout(expected * Vector3(1, 1, -1))) << node;
+        EXPECT_THAT(object->PointToWorld({1, 2, -3}), IsCloseTo(expected * Vector3(1, 1, -1))) << node;
     }
 }
 

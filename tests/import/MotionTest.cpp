@@ -30,8 +30,8 @@ TEST_F(MotionTest, LoopsItsFirstAnimationOnNodesWhateverTheirNames) {
     const auto limbs = Import(draft)->Child("a_b")->Children();
     Pass(2.5f);
     EXPECT_EQ(limbs[0]->LocalPosition(), Vector3(0, 0, -2));
-    EXPECT_THAT(limbs[1]->Right(), IsAbout(glm::normalize(Vector3(1, 0, 1))));
-    EXPECT_THAT(limbs[2]->LocalPosition(), IsAbout(Vector3(1, 0, -1)));
+    EXPECT_THAT(limbs[1]->Right(), IsCloseTo(glm::normalize(Vector3(1, 0, 1))));
+    EXPECT_THAT(limbs[2]->LocalPosition(), IsCloseTo(Vector3(1, 0, -1)));
 }
 
 TEST_F(MotionTest, JointsBendASkinWhereverItsNodeIs) {
@@ -47,8 +47,8 @@ TEST_F(MotionTest, JointsBendASkinWhereverItsNodeIs) {
 
     const auto renderer = Import(draft)->Child<Renderer>("Body");
     Pass(0.5f);
-    EXPECT_THAT(renderer->WorldBounds().Min(), IsAbout(Vector3(0, 0, -3)));
-    EXPECT_THAT(renderer->WorldBounds().Max(), IsAbout(Vector3(1, 2, -1)));
+    EXPECT_THAT(renderer->WorldBounds().Min(), IsCloseTo(Vector3(0, 0, -3)));
+    EXPECT_THAT(renderer->WorldBounds().Max(), IsCloseTo(Vector3(1, 2, -1)));
 
     draft.Set("/skins/0/joints", "[1]");
     EXPECT_THAT([&] { Import(draft); }, FailsWith("a joint that skin 0 lacks"));
@@ -62,10 +62,10 @@ TEST_F(MotionTest, MorphsEveryPrimitive) {
     Animate(0, "weights", "SCALAR", {0, 0, 0, 1});
 
     const auto last = Import(draft)->FindAllBelow<Renderer>().at(1);
-    EXPECT_THAT(last->WorldBounds().Max(), IsAbout(Vector3(2, 1, -1)));
+    EXPECT_THAT(last->WorldBounds().Max(), IsCloseTo(Vector3(2, 1, -1)));
     Pass(0.5f);
-    EXPECT_THAT(last->WorldBounds().Max(), IsAbout(Vector3(1, 1, -1)));
-    EXPECT_THAT(last->WorldBounds().Min(), IsAbout(Vector3(0, 0, -3)));
+    EXPECT_THAT(last->WorldBounds().Max(), IsCloseTo(Vector3(1, 1, -1)));
+    EXPECT_THAT(last->WorldBounds().Min(), IsCloseTo(Vector3(0, 0, -3)));
 }
 
 TEST_F(MotionTest, AStateMachineTakesOverAModelsAnimations) {

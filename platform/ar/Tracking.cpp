@@ -5,6 +5,9 @@
 #include "ar/PlaneSession.h"
 #include "ar/PlaneVisual.h"
 #include "ar/VendorEngine.h"
+#include "ar/maps/BlockLocalizer.h"
+#include "ar/maps/MapBuilder.h"
+#include "ar/maps/MapTarget.h"
 #include "scene/Catalog.h"
 #include "scene/World.h"
 
@@ -24,6 +27,7 @@ int Tracking::PictureIndex() const {
 }
 
 void RegisterAr(Catalog& catalog) {
+    catalog.AddComponents<MapBuilder, MapTracker, MapTarget, PointCloud, BlockLocalizer, BlockHolder>();
     catalog.AddComponents<ArSession, CameraFrameSource, MotionFrameSource, ImageTargetTracker, ImageTarget>();
     catalog.AddComponents<PlaneSession, PlaneFinder, PlaneRaycaster, PlaneVisual, VendorEngine,
                           AnchorFollower>();

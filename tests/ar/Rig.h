@@ -27,6 +27,7 @@ struct Rig {
             tracking.Step();
             world.RunStarts();
             world.RunUpdates();
+            world.RunRoutinesAndTimedCalls();
             world.DestroyEnded();
         }
     }

@@ -1,12 +1,12 @@
 #include "vision/maps/Localizer.h"
 
+#include <set>
+
 #include "core/WorkerPool.h"
 #include "vision/maps/PlaceSearch.h"
 
 namespace arshow {
 namespace {
-
-constexpr int kMinMatches = 40;
 
 // Counted in camera pictures, of which there are about thirty a second.
 constexpr int kSearchInterval = 6;
@@ -22,6 +22,20 @@ std::vector<Descriptor> DescriptorsOf(const std::vector<MapPoint>& points) {
     std::vector<Descriptor> descriptors;
     for (const MapPoint& point : points) descriptors.push_back(point.descriptor);
     return descriptors;
+}
+
+/// Matches count by how much of the picture they cover. One corner often matches several times over, and so
+/// does a skirting board that another room has too.
+bool Convinces(const std::optional<PoseFit>& fit, const View& view) {
+    constexpr float kPatchSize = 0.08f;  // At depth 1.
+    constexpr std::size_t kMinPatches = 28;
+    if (!fit) return false;
+    std::set<std::pair<float, float>> patches;
+    for (const Match match : fit->matches) {
+        const Vector2 patch = glm::floor(view.Marks()[match.mark].at / kPatchSize);
+        patches.emplace(patch.x, patch.y);
+    }
+    return patches.size() >= kMinPatches;
 }
 
 }  // namespace
@@ -57,10 +71,8 @@ std::optional<Localizer::Fix> Localizer::Compare(const KnownPlace& place, const 
     std::optional<PoseFit> fit;
     if (last)
         fit = FitPoseNear(view, place.points, Guess::After(last->pose, last->motion.Inverse() * motion));
-    if (!fit || fit->matches.size() < kMinMatches) {
-        fit = SearchPlace(view, motion.rotation, place.points, place.index);
-    }
-    if (!fit || fit->matches.size() < kMinMatches) return {};
+    if (!Convinces(fit, view)) fit = SearchPlace(view, motion.rotation, place.points, place.index);
+    if (!Convinces(fit, view)) return {};
     return Fix{fit->pose, motion};
 }
 

@@ -21,10 +21,10 @@ struct Mapper::Stage {
     std::vector<MapPoint> surePoints;
 };
 
-Pose Mapper::Track(const CameraPicture& picture, const Pose& motion) {
+void Mapper::Add(const CameraPicture& picture, const Pose& motion) {
     std::shared_ptr<const Stage> stage;
     if (latest.valid()) {
-        if (latest.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return correction * motion;
+        if (latest.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
         stage = latest.get();
         points = {stage, &stage->surePoints};
         const KeyFrame& frame = stage->survey.frames.back();
@@ -39,7 +39,6 @@ Pose Mapper::Track(const CameraPicture& picture, const Pose& motion) {
             return std::make_shared<Stage>(Stage{std::move(survey), std::move(sure)});
         });
     }
-    return correction * motion;
 }
 
 std::function<std::vector<MapPoint>()> Mapper::FinishingJob() const {

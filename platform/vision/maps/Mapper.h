@@ -15,9 +15,10 @@ namespace arshow {
 /// pictures count.
 class Mapper {
 public:
-    /// Takes the camera's next picture, with the device's motion at that moment, and returns the camera's
-    /// pose in the map.
-    Pose Track(const CameraPicture& picture, const Pose& motion);
+    /// Takes the camera's next picture, with the device's motion at that moment.
+    void Add(const CameraPicture& picture, const Pose& motion);
+    /// The camera's pose in the map.
+    Pose PoseAt(const Pose& motion) const { return correction * motion; }
 
     /// The points so far. Another list, not a changed one, when they have changed; null before the first.
     std::shared_ptr<const std::vector<MapPoint>> Points() const { return points; }

@@ -82,7 +82,7 @@ Pose StartingFrame(const Pose& camera) {
 std::vector<MapPoint> MapOf(const Hall& hall, const std::vector<Pose>& walk, MotionSensor sensor) {
     Mapper mapper;
     for (const Pose& camera : walk) {
-        mapper.Track(hall.Shoot(camera), sensor.Feel(camera));
+        mapper.Add(hall.Shoot(camera), sensor.Feel(camera));
         WorkerPool::Get().WaitUntilIdle();
     }
     return mapper.FinishingJob()();

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "ar/maps/MapTracker.h"
+#include "ar/maps/PointCloud.h"
+
+namespace arshow {
+
+/// A stored map in the scene, with the point cloud on its object. The cloud's points appear when the map is
+/// first found, since they have no place in the world before.
+class MapTarget final : public Component {
+public:
+    /// Has the tracker fetch the map and look for it.
+    void Load(Ref<MapTracker> tracker, std::string_view id);
+    Ref<PointCloud> Cloud() const { return Get<PointCloud>(); }
+
+    Event<> found;
+    Event<> lost;
+
+private:
+    std::shared_ptr<const std::vector<MapPoint>> points;
+};
+
+}  // namespace arshow

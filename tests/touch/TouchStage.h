@@ -1,0 +1,82 @@
+#pragma once
+
+#include "physics/Physics.h"
+#include "render/Font.h"
+#include "render/Graphics.h"
+#include "scene/Catalog.h"
+#include "scene/Template.h"
+#include "scene/World.h"
+#include "support/LogCatcher.h"
+#include "support/TempFolder.h"
+#include "touch/Input.h"
+
+namespace arshow {
+
+using Notes = std::vector<std::string>;
+
+/// A world on a screen of 200 by 400 pixels, with a camera at the origin and fingers to touch it.
+class TouchStage : public testing::Test {
+protected:
+    TouchStage() {
+        RegisterRender(catalog);
+        RegisterPhysics(catalog);
+        RegisterTouch(catalog);
+        camera = Build(R"({"name": "Eye", "tag": "MainCamera", "components": [{"type": "Camera"}]})")->Get<Camera>();
+    }
+
+    void TearDown() override { EXPECT_THAT(log.Errors(), testing::IsEmpty()); }
+
+    Ref<SceneObject> Build(const std::string& json, Ref<SceneObject> parent = {}) {
+        folder.Write("template.json", json);
+        return ReadTemplate(*OpenFolder(folder.Path()), "template.json")->Instantiate(parent);
+    }
+
+    virtual void StepInput(float seconds) {
+        input.Step(seconds, [this](Vector2 point) { return covered.Contains(point); });
+    }
+
+    void RunFrame() {
+        constexpr float kSeconds = 1.0f / 30;
+        world.BeginFrame(kSeconds);
+        world.RunStarts();
+        physics.Step(kSeconds);
+        StepInput(kSeconds);
+        world.RunUpdates();
+        world.RunLateUpdates();
+        world.DestroyEnded();
+    }
+
+    void Touch(TouchPhase phase, Vector2 point, int finger = 0) {
+        input.FeedTouch(finger, phase, point);
+        RunFrame();
+    }
+
+    void Drag(Vector2 from, Vector2 to) {
+        Touch(TouchPhase::Down, from);
+        Touch(TouchPhase::Move, to);
+        Touch(TouchPhase::Up, to);
+    }
+
+    void Tap(Vector2 point) { Drag(point, point); }
+
+    /// Notes `text` whenever the event is raised.
+    void Watch(auto& event, std::string text) {
+        event.Listen(camera, [this, text] { notes.push_back(text); });
+    }
+
+    Notes TakeNotes() { return std::exchange(notes, {}); }
+
+    LogCatcher log;
+    TempFolder folder;
+    Catalog catalog;
+    Graphics graphics{{.screen = {200, 400}}};
+    Physics physics;
+    Input input;
+    World world;
+    Ref<Camera> camera;
+    /// The part of the screen that counts as a widget.
+    Rect covered;
+    Notes notes;
+};
+
+}  // namespace arshow

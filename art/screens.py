@@ -83,6 +83,12 @@ def symbols():
         line(f"M{x - 5} {y}h10M{x} {y - 5}v10", WHITE, 1.6, opacity=0.7) for x in (0, 64) for y in (0, 64)])
 
 
+def lists():
+    """Both are drawn sliced."""
+    save("List", 48, 48, rect(1, 1, 46, 46, "#1d2838", rx=16, stroke=CYAN, stroke_width=2))
+    save("ListOption", 48, 48, rect(6, 4, 36, 40, "#303d50", rx=11))
+
+
 def scanning():
     beam = line("M0 140H600", CYAN, 8)
     ends = svg.element("mask", rect(0, 0, 600, 160, "url(#ends)"), id="m")
@@ -142,6 +148,7 @@ def loading():
 
 buttons()
 symbols()
+lists()
 scanning()
 hints()
 loading()

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "render/Font.h"
 #include "render/Graphics.h"
 #include "widgets/LayoutGroup.h"
 #include "widgets/Scroller.h"
@@ -40,7 +39,7 @@ void Canvas::Fields(FieldList& fields) {
 Ref<Camera> Canvas::WorldCamera() const { return space == CanvasSpace::World ? Camera::Main() : nullptr; }
 
 void Canvas::Awake() {
-    plain = MakeWidgetMaterial();
+    plain = MakeFlatMaterial();
     GetOrAdd<Rectangle>()->PlaceWithChildren();
 }
 
@@ -126,17 +125,10 @@ void Canvas::DrawOverlay(DrawList& list) {
 
 std::vector<DrawItem> Canvas::Paint() {
     std::vector<DrawItem> items;
-    const auto paintAll = [&] {
-        items.clear();
-        for (const auto& [graphic, placement] : shown) {
-            Painter painter(items, plain, placement);
-            if (graphic) graphic->Paint(painter);
-        }
-    };
-    const int fontGeneration = Font::Get().Generation();
-    paintAll();
-    // A new glyph can move those that the texts before it were laid out with.
-    if (Font::Get().Generation() != fontGeneration) paintAll();
+    for (const auto& [graphic, placement] : shown) {
+        Painter painter(items, plain, placement);
+        if (graphic) graphic->Paint(painter);
+    }
     return items;
 }
 

@@ -47,7 +47,7 @@ void TextureImage::Fields(FieldList& fields) {
 
 Shared<Material> TextureImage::OwnMaterial() {
     if (!material || material != ownMaterial) {
-        material = ownMaterial = material ? Make<Material>(*material) : MakeWidgetMaterial();
+        material = ownMaterial = material ? Make<Material>(*material) : MakeFlatMaterial();
     }
     return material;
 }

@@ -14,12 +14,4 @@ void Painter::Add(QuadMesh& quads, Color tint, Shared<Texture> texture, const Sh
                      .texture = std::move(texture)});
 }
 
-Shared<Material> MakeWidgetMaterial() {
-    auto material = Make<Material>();
-    material->shading = Shading::Unlit;
-    material->blending = Blending::Transparent;
-    material->doubleSided = true;
-    return material;
-}
-
 }  // namespace arshow

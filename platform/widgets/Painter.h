@@ -30,7 +30,4 @@ private:
     const Placement& placement;
 };
 
-/// Unlit, see-through and seen from both sides.
-Shared<Material> MakeWidgetMaterial();
-
 }  // namespace arshow

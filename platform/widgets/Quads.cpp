@@ -8,9 +8,7 @@ namespace {
 bool IsEmpty(const Rect& rect) { return rect.max.x <= rect.min.x || rect.max.y <= rect.min.y; }
 
 void AddQuad(MeshData& mesh, const Rect& rect, const Rect& uv) {
-    if (IsEmpty(rect)) return;
-    mesh.AddQuad({{{rect.min, 0}, {rect.max.x, rect.min.y, 0}, {rect.max, 0}, {rect.min.x, rect.max.y, 0}}}, uv,
-                 kWhite);
+    if (!IsEmpty(rect)) mesh.AddQuad(rect, uv, kWhite);
 }
 
 MeshData Cut(const MeshData& quads, const Rect& window) {

@@ -1,12 +1,9 @@
 #pragma once
 
 #include "physics/Physics.h"
-#include "render/Font.h"
-#include "render/Graphics.h"
 #include "scene/Catalog.h"
 #include "scene/Template.h"
-#include "scene/World.h"
-#include "support/LogCatcher.h"
+#include "support/RenderFixture.h"
 #include "support/TempFolder.h"
 #include "touch/Input.h"
 
@@ -15,16 +12,21 @@ namespace arshow {
 using Notes = std::vector<std::string>;
 
 /// A world on a screen of 200 by 400 pixels, with a camera at the origin and fingers to touch it.
-class TouchStage : public testing::Test {
+class TouchStage : public RenderFixture {
 protected:
-    TouchStage() {
+    TouchStage() : RenderFixture({200, 400}) {
         RegisterRender(catalog);
         RegisterPhysics(catalog);
         RegisterTouch(catalog);
-        camera = Build(R"({"name": "Eye", "tag": "MainCamera", "components": [{"type": "Camera"}]})")->Get<Camera>();
+        camera->Self()->SetPosition({});
+        camera->background = kBlack;
     }
 
-    void TearDown() override { EXPECT_THAT(log.Errors(), testing::IsEmpty()); }
+    /// The objects end while the services they use are still there.
+    ~TouchStage() override {
+        for (const auto& root : world.Roots()) root->Destroy();
+        world.DestroyEnded();
+    }
 
     Ref<SceneObject> Build(const std::string& json, Ref<SceneObject> parent = {}) {
         folder.Write("template.json", json);
@@ -66,14 +68,10 @@ protected:
 
     Notes TakeNotes() { return std::exchange(notes, {}); }
 
-    LogCatcher log;
     TempFolder folder;
     Catalog catalog;
-    Graphics graphics{{.screen = {200, 400}}};
     Physics physics;
     Input input;
-    World world;
-    Ref<Camera> camera;
     /// The part of the screen that counts as a widget.
     Rect covered;
     Notes notes;

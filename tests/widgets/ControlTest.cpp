@@ -143,7 +143,10 @@ TEST_F(Controls, AScrollerTakesDragsFromItsButtonsAndHidesWhatIsOutside) {
     Watch(last->clicked, "last");
 
     Tap(On(last));
-    EXPECT_EQ(Draw().At(100, 20)[0], 0);
+    const Picture picture = Draw();
+    EXPECT_EQ(PixelAt(picture, {100, 98}), kWhite);
+    EXPECT_EQ(PixelAt(picture, {100, 102}), kBlack);
+    EXPECT_EQ(PixelAt(picture, On(last)), kBlack);
     Drag(On(first), On(first) - Vector2(0, 15));
     EXPECT_THAT(On(first), IsAt(100, 5));
     Drag({100, 80}, {100, -900});

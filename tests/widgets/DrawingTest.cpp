@@ -8,15 +8,12 @@ namespace {
 
 using Drawing = WidgetStage;
 
-/// The red of a pixel, counted from the lower-left corner.
-int Red(const Picture& picture, int x, int y) { return picture.At(x, picture.size.y - 1 - y)[0]; }
-
 /// What the bright pixels take up.
 Rect Inked(const Picture& picture) {
     Rect inked{picture.size, {0, 0}};
     for (int y = 0; y < picture.size.y; ++y) {
         for (int x = 0; x < picture.size.x; ++x) {
-            if (Red(picture, x, y) < 128) continue;
+            if (Brightness(PixelAt(picture, {x, y})) < 0.5f) continue;
             inked = {glm::min(inked.min, Vector2(x, y)), glm::max(inked.max, Vector2(x + 1, y + 1))};
         }
     }
@@ -61,12 +58,12 @@ TEST_F(Drawing, LaterWidgetsLieOnTopAndAGroupDimsThem) {
     Add({{0, 0}, {20, 20}}, below->Self())->color = kBlack;
     Add({{50, 0}, {100, 50}})->Self()->SetActive(false);
     const Picture picture = Draw();
-    EXPECT_EQ(Red(picture, 80, 80), 255);
-    EXPECT_EQ(Red(picture, 20, 20), 0);
-    EXPECT_EQ(Red(picture, 150, 50), 0);
+    EXPECT_EQ(PixelAt(picture, {80, 80}), kWhite);
+    EXPECT_EQ(PixelAt(picture, {20, 20}), kBlack);
+    EXPECT_EQ(PixelAt(picture, {150, 50}), kBlack);
 
     canvas->Add<CanvasGroup>()->alpha = 0.5f;
-    EXPECT_THAT(Red(Draw(), 80, 80), testing::AllOf(testing::Gt(100), testing::Lt(200)));
+    EXPECT_NEAR(Brightness(PixelAt(Draw(), {80, 80})), 0.6f, 0.2f);
 }
 
 TEST_F(Drawing, AWorldCanvasIsDrawnWhereItIsTouched) {

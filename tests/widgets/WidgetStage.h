@@ -36,8 +36,7 @@ protected:
     Picture Draw() {
         RunFrame();
         widgets.LayOut();
-        graphics.DrawFrame();
-        return graphics.ReadScreen();
+        return Shoot();
     }
 
     Widgets widgets;

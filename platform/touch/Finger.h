@@ -18,6 +18,10 @@ public:
     float age = 0;
     bool wentDown = false;  ///< In this frame.
     bool wentUp = false;    ///< In this frame.
+    /// It has been further from its start than a tap strays.
+    bool hasMoved = false;
+    /// Another finger has been on the screen with it.
+    bool hadCompany = false;
     bool startedOverWidget = false;
     bool isOverWidget = false;
 };

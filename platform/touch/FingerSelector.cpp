@@ -24,9 +24,10 @@ void FingerSelector::Press(const Ref<Finger>& finger) {
 }
 
 void FingerSelector::Release(const Ref<Finger>& finger) {
-    if (!deselectWithFingers) return;
     for (const auto& selectable : selection) {
-        if (selectable && selectable->IsSelectedBy(finger)) selectable->Release();
+        if (!selectable || !selectable->IsSelectedBy(finger)) continue;
+        if (!finger->hasMoved && !finger->hadCompany) selectable->tapped.Raise(finger);
+        if (deselectWithFingers) selectable->Release();
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "render/Graphics.h"
 #include "scene/Catalog.h"
 #include "scene/World.h"
 #include "touch/FingerSelector.h"
@@ -9,6 +10,14 @@
 
 namespace arshow {
 namespace {
+
+/// How far a tap may stray, as a share of the screen's shorter side.
+constexpr float kTapDistance = 0.025f;
+
+bool IsFarFromItsStart(const Finger& finger) {
+    const Vector2 screen = ScreenSize();
+    return glm::distance(finger.position, finger.startPosition) > kTapDistance * std::min(screen.x, screen.y);
+}
 
 std::size_t Bit(Key key) { return static_cast<std::size_t>(key); }
 
@@ -64,6 +73,7 @@ bool Input::Take(const Touch& touch) {
         Finger& finger = **known;
         if (finger.wentDown || finger.wentUp) return false;
         finger.position = touch.position;
+        finger.hasMoved |= IsFarFromItsStart(finger);
         finger.wentUp = touch.phase == TouchPhase::Up;
     } else if (touch.phase == TouchPhase::Down) {
         // It may take the focus from the field that the text is meant for.
@@ -72,6 +82,9 @@ bool Input::Take(const Touch& touch) {
         finger.id = touch.finger;
         finger.position = finger.lastPosition = finger.startPosition = touch.position;
         finger.wentDown = true;
+        for (const auto& other : fingers) {
+            if (!other->wentUp) other->hadCompany = finger.hadCompany = true;
+        }
         fingers.emplace_back(&finger);
     }
     return true;

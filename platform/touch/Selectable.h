@@ -14,6 +14,8 @@ public:
 
     /// Raised for every finger that comes down on it, also when it is selected already.
     Event<Ref<Finger>> selected;
+    /// Raised as a finger that came down on it lifts, having stayed in place and alone: a pinch is no tap.
+    Event<Ref<Finger>> tapped;
     Event<> deselected;
 
 protected:

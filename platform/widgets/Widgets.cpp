@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <utility>
 
-#include "render/Graphics.h"
 #include "scene/Catalog.h"
 #include "scene/World.h"
 #include "widgets/Button.h"
@@ -17,9 +16,6 @@
 
 namespace arshow {
 namespace {
-
-/// How far a finger moves before it drags, as a share of the screen's shorter side.
-constexpr float kDragDistance = 0.015f;
 
 PointerListener* AsListener(const Ref<Component>& component) {
     return component && component->IsLive() ? dynamic_cast<PointerListener*>(component.Get()) : nullptr;
@@ -42,11 +38,6 @@ void Tell(const Ref<SceneObject>& object, void (PointerListener::*call)(const Fi
     for (const auto& component : object->Components()) {
         if (PointerListener* listener = AsListener(component)) Guarded([&] { (listener->*call)(finger); });
     }
-}
-
-bool HasLeftItsStart(const Finger& finger) {
-    const Vector2 screen = ScreenSize();
-    return glm::distance(finger.position, finger.startPosition) > kDragDistance * std::min(screen.x, screen.y);
 }
 
 }  // namespace
@@ -99,8 +90,8 @@ void Widgets::BeginPress(const Ref<Finger>& finger) {
 void Widgets::Drag(Press& press) {
     const Finger& finger = *press.finger;
     if (finger.position == finger.lastPosition) return;
-    if (!press.hasMoved && HasLeftItsStart(finger)) {
-        press.hasMoved = true;
+    if (finger.hasMoved && !press.isDrag) {
+        press.isDrag = true;
         press.dragged = ListenerFrom(press.pressed, Wanted::DragListener);
         if (press.dragged && press.dragged != press.pressed) {
             Tell(std::exchange(press.pressed, nullptr), &PointerListener::OnPointerUp, finger);

@@ -34,7 +34,7 @@ private:
         /// Empty once a listener above it has taken the finger for a drag.
         Ref<SceneObject> pressed;
         Ref<SceneObject> dragged;
-        bool hasMoved = false;
+        bool isDrag = false;
     };
 
     void BeginPress(const Ref<Finger>& finger);

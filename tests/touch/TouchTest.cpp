@@ -59,14 +59,31 @@ TEST_F(Touching, PressSelectsUntilTheLastOfItsFingersLifts) {
     EXPECT_EQ(TakeNotes(), Notes({"-upper", "-lower"}));
 }
 
+TEST_F(Touching, NeitherADragNorAPinchIsATap) {
+    int taps = 0;
+    upper->tapped.Listen(upper, [&] { ++taps; });
+    Drag(On(upper), On(upper) + Vector2(2, 0));
+    EXPECT_EQ(taps, 1);
+
+    Touch(Down, On(upper));
+    Touch(Move, nowhere);
+    Touch(Up, On(upper));
+
+    Touch(Down, On(upper), 0);
+    Touch(Down, nowhere, 1);
+    Touch(Up, nowhere, 1);
+    Touch(Up, On(upper), 0);
+    EXPECT_EQ(taps, 1);
+}
+
 TEST_F(Touching, ALimitKeepsOrReplacesTheSelection) {
     selector->deselectWithFingers = false;
     selector->limit = SelectionLimit::StopAtMax;
-    for (const Vector2 point : {On(upper), On(lower), nowhere}) Tap(point);
+    for (const Vector2& point : {On(upper), On(lower), nowhere}) Tap(point);
     EXPECT_EQ(TakeNotes(), Notes({"+upper"}));
 
     selector->limit = SelectionLimit::DeselectFirst;
-    for (const Vector2 point : {On(upper), On(lower)}) Tap(point);
+    for (const Vector2& point : {On(upper), On(lower)}) Tap(point);
     EXPECT_EQ(TakeNotes(), Notes({"+upper", "-upper", "+lower"}));
 }
 

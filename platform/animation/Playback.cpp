@@ -63,12 +63,15 @@ void Playback::Advance(float seconds) {
         if (fading && channel.fadeFrom.size() == value.size()) {
             const std::string& property = key.second;
             if (property == "eulerAngles") UnwindAngles(channel.fadeFrom, value);
-            BlendValue(property, value, channel.fadeFrom, glm::smoothstep(0.0f, 1.0f, 1 - played / now.fadeSeconds));
+            BlendValue(property, value, channel.fadeFrom,
+                       glm::smoothstep(0.0f, 1.0f, 1 - played / now.fadeSeconds));
         }
         // Off while it is set, so that a value which is refused gives one error and not one a frame.
         channel.driven = false;
         channel.property.set(value);
         channel.driven = channel.track || fading;
+        // A clip may hide the object that plays it.
+        if (!now.clip) return;
     }
 }
 

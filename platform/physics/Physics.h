@@ -42,6 +42,11 @@ public:
     /// Runs the fixed steps that are due and reports contacts. What code moved since the last frame is swept
     /// along its way, so nothing passes through a trigger unnoticed.
     void Step(float seconds);
+
+private:
+    std::unique_ptr<class Dynamics> dynamics;
+    std::unique_ptr<class Triggers> triggers;
+    float unsimulated = 0;
 };
 
 void RegisterPhysics(Catalog& catalog);

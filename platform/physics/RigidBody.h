@@ -9,7 +9,7 @@ class RigidBody final : public Component {
 public:
     void Fields(FieldList& fields) override;
 
-    Vector3 Velocity() const;
+    Vector3 Velocity() const { return velocity; }
     /// Pushes for the length of one step.
     void AddForce(Vector3 newtons);
     void AddImpulse(Vector3 impulse);
@@ -20,6 +20,12 @@ public:
     bool useGravity = true;
     /// A kinematic body is moved by code alone, and is there to make contacts.
     bool isKinematic = false;
+
+private:
+    friend class Dynamics;
+
+    Vector3 velocity;
+    Vector3 angularVelocity;
 };
 
 }  // namespace arshow

@@ -1,6 +1,7 @@
 #include "physics/Dynamics.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "physics/Bullet.h"
 #include "physics/Physics.h"
@@ -46,7 +47,8 @@ void Dynamics::Step() {
         solid.body->Self()->SetWorldPose(FromBullet(solid.object->getWorldTransform()));
     }
     for (const Impact& impact : impacts) {
-        TellListeners(impact.collider, [&](ContactListener& listener) { listener.OnCollision(impact.collision); });
+        TellListeners(impact.collider,
+                      [&](ContactListener& listener) { listener.OnCollision(impact.collision); });
     }
 }
 

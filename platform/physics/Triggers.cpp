@@ -3,6 +3,7 @@
 #include <BulletCollision/NarrowPhaseCollision/btGjkEpa2.h>
 
 #include <algorithm>
+#include <utility>
 
 #include "physics/Bullet.h"
 #include "physics/RigidBody.h"
@@ -19,7 +20,8 @@ bool HullsMeet(const Hull& a, const Hull& b) {
     const bool apart =
         btGjkEpaSolver2::Distance(ToBullet(a).get(), btTransform::getIdentity(), ToBullet(b).get(),
                                   btTransform::getIdentity(), btVector3(1, 0, 0), result);
-    return apart ? result.distance <= a.radius + b.radius : result.status == btGjkEpaSolver2::sResults::Penetrating;
+    return apart ? result.distance <= a.radius + b.radius
+                 : result.status == btGjkEpaSolver2::sResults::Penetrating;
 }
 
 void Tell(const ColliderPair& pair, void (ContactListener::*call)(Ref<Collider>)) {

@@ -71,11 +71,13 @@ void MeasureScratch() {
     const int radius = size.x / 8;
     Graphics graphics({.screen = {16, 16}});
     RenderTexture target({1, 1});
-    const auto mask = Make<PictureTexture>(Picture(size, PixelFormat::Rgba), PictureTexture::Mipmaps::Off);
+    Picture opaque(size, PixelFormat::Rgba);
+    opaque.pixels.assign(opaque.pixels.size(), 255);
+    const auto mask = Make<PictureTexture>(std::move(opaque), PictureTexture::Mipmaps::Off);
     const auto whole = Make<PictureTexture>(mask->Pixels(), PictureTexture::Mipmaps::Off);
     const auto upload = [&](const Shared<Texture>& texture) {
-        graphics.DrawQuad(target, {{0, 0}, {1, 1}}, MakeFlatMaterial(texture));
-        glFinish();
+        // An area beside the target draws nothing, and the texels have been copied when the call returns.
+        graphics.DrawQuad(target, {{2, 2}, {3, 3}}, MakeFlatMaterial(texture));
     };
 
     int step = 0;

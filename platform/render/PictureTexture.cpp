@@ -1,4 +1,6 @@
 #include <algorithm>
+#include <bit>
+#include <cstring>
 
 #include "core/Error.h"
 #include "render/Texture.h"
@@ -51,9 +53,17 @@ int PictureTexture::ClearAlpha(int y, int fromX, int toX) {
     toX = std::min(toX, Width());
     if (y < 0 || y >= Height() || fromX >= toX) return 0;
 
+    // Whole texels at a time, which the compiler can do several of at once.
+    constexpr auto kAlphaBits = std::bit_cast<std::uint32_t>(std::array<std::uint8_t, 4>{0, 0, 0, 255});
+    std::uint8_t* bytes = Edit(fromX, y, toX - fromX);
     int cleared = 0;
-    std::uint8_t* texel = Edit(fromX, y, toX - fromX);
-    for (int x = fromX; x < toX; ++x, texel += 4) cleared += std::exchange(texel[kAlpha], 0) != 0;
+    for (int x = fromX; x < toX; ++x, bytes += sizeof kAlphaBits) {
+        std::uint32_t texel;
+        std::memcpy(&texel, bytes, sizeof texel);
+        cleared += (texel & kAlphaBits) != 0;
+        texel &= ~kAlphaBits;
+        std::memcpy(bytes, &texel, sizeof texel);
+    }
     return cleared;
 }
 
@@ -67,10 +77,10 @@ void PictureTexture::Paste(const Picture& part, int x, int y) {
     }
 }
 
-std::vector<PictureTexture::Region> PictureTexture::TakeChanges() {
-    std::vector<Region> changes = std::exchange(edits, {});
+std::vector<TexelRegion> PictureTexture::TakeChanges() {
+    std::vector<TexelRegion> changes = std::exchange(edits, {});
     if (std::exchange(replaced, false)) return {{{0, 0}, picture->size}};
-    std::erase_if(changes, [](const Region& region) { return region.from.x >= region.to.x; });
+    std::erase_if(changes, [](const TexelRegion& region) { return region.IsEmpty(); });
     return changes;
 }
 
@@ -80,7 +90,7 @@ std::uint8_t* PictureTexture::Edit(int x, int y, int count) {
     if (edits.empty()) edits.assign(Height() / kBandRows + 1, {picture->size, {0, 0}});
 
     const int row = Height() - 1 - y;
-    Region& band = edits[row / kBandRows];
+    TexelRegion& band = edits[row / kBandRows];
     band = {glm::min(band.from, Size(x, row)), glm::max(band.to, Size(x + count, row + 1))};
     return editable->At(x, row);
 }
@@ -92,7 +102,8 @@ void PictureTexture::RequireInside(int x, int y) const {
 }
 
 void PictureTexture::RequireAlpha() const {
-    if (picture->format != PixelFormat::Rgba) throw Error("The texture \"{}\" has no opacity to change", name);
+    if (picture->format != PixelFormat::Rgba)
+        throw Error("The texture \"{}\" has no opacity to change", name);
 }
 
 }  // namespace arshow

@@ -14,6 +14,15 @@ class FieldList;
 enum class Wrap { Repeat, Clamp, Mirror };
 inline auto EnumNames(Wrap) { return std::array{"Repeat", "Clamp", "Mirror"}; }
 
+/// A part of a picture, in pixels from its top-left corner.
+struct TexelRegion {
+    Size from;
+    Size to;
+
+    Size Extent() const { return to - from; }
+    bool IsEmpty() const { return from.x >= to.x || from.y >= to.y; }
+};
+
 /// Something a material can show. Texture coordinates and texels count from the lower-left corner.
 class Texture : public Resource {
 public:
@@ -49,19 +58,14 @@ public:
     int Alpha(int x, int y) const;
     /// Changes the opacity of a texel and keeps its colour. The texture has to be RGBA.
     void SetAlpha(int x, int y, int alpha);
-    /// Makes the texels of row `y` from `fromX` up to but not including `toX` clear, as far as they lie in the
-    /// texture, and says how many were not clear before. Much faster than SetAlpha() for each.
+    /// Makes the texels of row `y` from `fromX` up to but not including `toX` clear, as far as they lie in
+    /// the texture, and says how many were not clear before. Much faster than SetAlpha() for each.
     int ClearAlpha(int y, int fromX, int toX);
     /// Copies a picture of the same format in, with its lower-left corner at the given texel.
     void Paste(const Picture& part, int x, int y);
 
-    /// A part of the picture, in pixels from its top-left corner.
-    struct Region {
-        Size from;
-        Size to;
-    };
     /// What has changed since the last call.
-    std::vector<Region> TakeChanges();
+    std::vector<TexelRegion> TakeChanges();
 
 private:
     /// The first of `count` texels of a row, to be written to.
@@ -75,7 +79,7 @@ private:
     Mipmaps mipmaps;
     bool replaced = false;
     /// For each band of rows, what was edited in it.
-    std::vector<Region> edits;
+    std::vector<TexelRegion> edits;
 };
 
 /// One frame of a video as its decoder leaves it: a plane of brightness and two of colour.

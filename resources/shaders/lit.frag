@@ -10,7 +10,7 @@ out vec4 pixel;
 
 // Looks the shadow up a little above the surface, so that a curved one does not shadow itself.
 float SunlightAbove(vec3 normal) {
-    float lift = shadowTexelWidth * (isShadowSoft ? 2.0 : 1.2);
+    float lift = shadowTexelWidth * (isShadowSoft ? 2.5 : 1.2);
     return Sunlight(InShadowMap(worldPosition + normal * lift));
 }
 

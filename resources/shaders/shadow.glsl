@@ -9,20 +9,19 @@ vec3 InShadowMap(vec3 point) {
     return vec3(at.xy, min(at.z, 1.0));
 }
 
-// A bell that ends three texels from its middle.
-vec3 Bell(vec3 texels) {
-    vec3 height = max(1.0 - texels * texels / 9.0, 1e-3);
-    return height * height;
+// A bell that ends four texels from its middle.
+vec4 Bell(vec4 texels) {
+    return max(1.0 - texels * texels / 16.0, 1e-3);
 }
 
-// Weighs six texels along one axis with three lookups, each of which mixes two neighbours.
-void Spread(float at, float side, out vec3 places, out vec3 weights) {
+// Weighs eight texels along one axis with four lookups, each of which mixes two neighbours.
+void Spread(float at, float side, out vec4 places, out vec4 weights) {
     float texel = at * side - 0.5;
-    vec3 firsts = floor(texel) + vec3(-2.0, 0.0, 2.0);
-    vec3 seconds = Bell(firsts + 1.0 - texel);
+    vec4 firsts = floor(texel) + vec4(-3.0, -1.0, 1.0, 3.0);
+    vec4 seconds = Bell(firsts + 1.0 - texel);
     weights = Bell(firsts - texel) + seconds;
     places = (firsts + seconds / weights + 0.5) / side;
-    weights /= weights.x + weights.y + weights.z;
+    weights /= dot(weights, vec4(1.0));
 }
 
 // How much of the light gets to a place in the map, from 0 to 1.
@@ -30,12 +29,12 @@ float Sunlight(vec3 at) {
     if (!isShadowSoft) return textureLod(shadowMap, at, 0.0);
 
     float side = float(textureSize(shadowMap, 0).x);
-    vec3 xs, xWeights, ys, yWeights;
+    vec4 xs, xWeights, ys, yWeights;
     Spread(at.x, side, xs, xWeights);
     Spread(at.y, side, ys, yWeights);
     float light = 0.0;
-    for (int y = 0; y < 3; ++y) {
-        for (int x = 0; x < 3; ++x) {
+    for (int y = 0; y < 4; ++y) {
+        for (int x = 0; x < 4; ++x) {
             light += xWeights[x] * yWeights[y] * textureLod(shadowMap, vec3(xs[x], ys[y], at.z), 0.0);
         }
     }

@@ -10,7 +10,8 @@ namespace {
 
 glm::ivec4 BytesOf(Color color) { return glm::round(Vector4(color.r, color.g, color.b, color.a) * 255.0f); }
 
-MATCHER_P2(IsNear, expected, steps, "is near " + testing::PrintToString(expected)) {
+MATCHER_P2(IsNear, expected, steps,
+           (negation ? "is not near " : "is near ") + testing::PrintToString(expected)) {
     return IsNearColor(arg, expected, steps);
 }
 

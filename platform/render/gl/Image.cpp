@@ -22,7 +22,8 @@ GLint WrapMode(Wrap wrap) {
 }
 
 const std::uint8_t* At(const PixelView& pixels, Size place) {
-    return pixels.data + (std::size_t(place.y) * pixels.rowLength + place.x) * static_cast<int>(pixels.format);
+    return pixels.data +
+           (std::size_t(place.y) * pixels.rowLength + place.x) * static_cast<int>(pixels.format);
 }
 
 /// Each pixel is the mean of a block of the source's.
@@ -35,7 +36,8 @@ Picture Shrunk(const PixelView& source, Size block) {
             for (int channel = 0; channel < result.Channels(); ++channel) {
                 const int count = span.x * span.y;
                 long long sum = count / 2;
-                for (int i = 0; i < count; ++i) sum += At(source, from + Size(i % span.x, i / span.x))[channel];
+                for (int i = 0; i < count; ++i)
+                    sum += At(source, from + Size(i % span.x, i / span.x))[channel];
                 result.At(x, y)[channel] = static_cast<std::uint8_t>(sum / count);
             }
         }
@@ -63,12 +65,12 @@ bool Image::Allocate(Size wanted, GLenum wantedFormat, bool mipmaps) {
     return true;
 }
 
-void Image::Upload(PixelView pixels, std::span<const PictureTexture::Region> regions, bool mipmaps) {
-    const PictureTexture::Region whole{{0, 0}, pixels.size};
+void Image::Upload(PixelView pixels, std::span<const TexelRegion> regions, bool mipmaps) {
+    const TexelRegion whole{{0, 0}, pixels.size};
     const int limit = Limit(GL_MAX_TEXTURE_SIZE);
     if (pixels.size.x > limit || pixels.size.y > limit) {
         const Picture small = Shrunk(pixels, (pixels.size + limit - 1) / limit);
-        const PictureTexture::Region all{{0, 0}, small.size};
+        const TexelRegion all{{0, 0}, small.size};
         return Upload({small.pixels.data(), small.size, small.format, small.size.x}, {&all, 1}, mipmaps);
     }
 
@@ -91,7 +93,8 @@ void Image::Bind(const Texture& settings) {
 
     const GLint near = wanted.smooth ? GL_LINEAR : GL_NEAREST;
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, near);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, hasMipmaps && wanted.smooth ? GL_LINEAR_MIPMAP_LINEAR : near);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
+                    hasMipmaps && wanted.smooth ? GL_LINEAR_MIPMAP_LINEAR : near);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, WrapMode(wanted.wrapU));
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, WrapMode(wanted.wrapV));
 }

@@ -25,7 +25,7 @@ public:
     /// Makes room, without content, unless it has that very room already. Says whether it did.
     bool Allocate(Size wanted, GLenum wantedFormat, bool mipmaps = false);
     /// Uploads the regions, or everything where that is needed. Pixels too many for the card are scaled down.
-    void Upload(PixelView pixels, std::span<const PictureTexture::Region> regions, bool mipmaps);
+    void Upload(PixelView pixels, std::span<const TexelRegion> regions, bool mipmaps);
     /// Binds it, to be sampled as `settings` asks.
     void Bind(const Texture& settings);
 

@@ -56,7 +56,7 @@ void TextureCopy::Refresh(VideoTexture& texture) {
     if (!texture.TakeChange() && planes[0].Exists()) return;
     for (std::size_t i = 0; i < planes.size(); ++i) {
         const VideoFrame::Plane& plane = texture.Frame().planes[i];
-        const PictureTexture::Region whole{{0, 0}, plane.size};
+        const TexelRegion whole{{0, 0}, plane.size};
         planes[i].Upload({plane.data, plane.size, PixelFormat::Grey, plane.stride}, {&whole, 1}, false);
     }
 }

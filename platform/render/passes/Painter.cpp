@@ -75,7 +75,7 @@ void SetDepthUse(DepthUse depth) {
 void SetDepthOffset(Shading shading) {
     const float away = float(shading == Shading::DepthOnly) - float(shading == Shading::ShadowCatcher);
     gl::Switch(GL_POLYGON_OFFSET_FILL, away != 0);
-    glPolygonOffset(away, 8 * away);
+    glPolygonOffset(away / 4, 8 * away);
 }
 
 }  // namespace

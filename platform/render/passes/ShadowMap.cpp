@@ -1,7 +1,9 @@
 #include "render/passes/ShadowMap.h"
 
 #include <algorithm>
-#include <cmath>
+#include <bit>
+
+#include "render/passes/FlatSurfaces.h"
 
 namespace arshow::passes {
 namespace {
@@ -12,9 +14,13 @@ struct Quality {
     float reach;
 };
 
-// A soft shadow is a coarse map read through a wide filter, which is cheap to draw as well.
-constexpr Quality kHard{1024, 1};
-constexpr Quality kSoft{256, 3};
+/// A soft shadow is a coarse map read through a wide filter, which is cheap to draw as well. A hard one needs
+/// no more texels than the target has pixels.
+Quality QualityOf(ShadowMode mode, Size targetSize) {
+    if (mode == ShadowMode::Soft) return {192, 4};
+    const auto side = int(std::bit_ceil(unsigned(std::max(targetSize.x, targetSize.y))));
+    return {std::clamp(side, 256, 1024), 1};
+}
 
 bool Casts(const DrawItem& item) {
     return item.castsShadow && item.material->shading == Shading::Lit && !IsBlended(*item.material);
@@ -41,41 +47,10 @@ std::optional<Bounds> PartThatMatters(const Bounds& caster, const Bounds& receiv
     return Bounds::Between(min, max);
 }
 
-std::optional<Curtain> AsCurtain(const DrawItem& item, Vector3 eye) {
-    if (item.material->shading != Shading::DepthOnly) return std::nullopt;
-    const Bounds& bounds = item.mesh->LocalBounds();
-    for (int flat = 0; flat < 3; ++flat) {
-        if (bounds.extents[flat] != 0) continue;
-        const int first = (flat + 1) % 3;
-        const int second = (flat + 2) % 3;
-        const Vector4 x = item.toWorld[first] * bounds.extents[first];
-        const Vector4 y = item.toWorld[second] * bounds.extents[second];
-        const Vector4 normal(glm::normalize(glm::cross(Vector3(x), Vector3(y))), 0);
-        if (!IsFinite(normal)) break;
-        const Matrix fromWorld = glm::inverse(Matrix(x, y, normal, item.toWorld * Vector4(bounds.center, 1)));
-        return Curtain{fromWorld, fromWorld * Vector4(eye, 1)};
-    }
-    return std::nullopt;
-}
-
-/// The one that covers most of the view.
-std::optional<Curtain> FindCurtain(std::span<const VisibleItem> visible, Vector3 eye) {
-    std::optional<Curtain> largest;
-    float largestArea = 0;
-    for (const VisibleItem& each : visible) {
-        const float area = each.area.Size().x * each.area.Size().y;
-        const auto curtain = area > largestArea ? AsCurtain(*each.item, eye) : std::nullopt;
-        if (!curtain) continue;
-        largest = curtain;
-        largestArea = area;
-    }
-    return largest;
-}
-
 }  // namespace
 
 std::optional<Shadow> ShadowMap::Draw(Painter& painter, const Lighting::Caster& light, const DrawList& list,
-                                      std::span<const VisibleItem> visible) {
+                                      std::span<const VisibleItem> visible, Size targetSize) {
     if (light.mode == ShadowMode::None) return std::nullopt;
     const Matrix toLight = Compose({}, glm::conjugate(light.rotation));
     std::optional<Bounds> receivers;
@@ -96,8 +71,7 @@ std::optional<Shadow> ShadowMap::Draw(Painter& painter, const Lighting::Caster& 
     if (!fit) return std::nullopt;
 
     // A clear rim, wider than the filter, keeps all that lies beyond the map in the light.
-    const bool isSoft = light.mode == ShadowMode::Soft;
-    const Quality quality = isSoft ? kSoft : kHard;
+    const Quality quality = QualityOf(light.mode, targetSize);
     const float texelWidth =
         2 * std::max(fit->extents.x, fit->extents.y) / (quality.side - 4 * quality.reach - 2);
     const float halfWidth = texelWidth * float(quality.side) / 2;
@@ -112,7 +86,8 @@ std::optional<Shadow> ShadowMap::Draw(Painter& painter, const Lighting::Caster& 
     for (const DrawItem* caster : casters) painter.PaintCaster(*caster, pass);
 
     const Matrix clipToMap = Compose(Vector3(0.5f), {}, {0.5f, -0.5f, 0.5f});
-    return Shadow{clipToMap * pass.toClip, light.rotation * kForward, texelWidth, isSoft};
+    return Shadow{clipToMap * pass.toClip, light.rotation * kForward, texelWidth,
+                  light.mode == ShadowMode::Soft};
 }
 
 void ShadowMap::Begin(int side) {

@@ -10,7 +10,7 @@ class ShadowMap {
 public:
     /// Draws the map and binds it for reading. Nothing when no shadow falls on anything in view.
     std::optional<Shadow> Draw(Painter& painter, const Lighting::Caster& light, const DrawList& list,
-                               std::span<const VisibleItem> visible);
+                               std::span<const VisibleItem> visible, Size targetSize);
 
 private:
     void Begin(int side);

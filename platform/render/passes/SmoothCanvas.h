@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/Math.h"
+#include "render/Texture.h"
 #include "render/gl/Handle.h"
 
 namespace arshow::passes {
@@ -9,21 +9,16 @@ namespace arshow::passes {
 /// there are edges to smooth, since every pixel of it is dear.
 class SmoothCanvas {
 public:
-    /// Takes the place of the bound target within an area, given in the unit square.
-    void Begin(Size targetSize, Rect area);
-    /// Copies that area into the target, which has to be bound again.
-    void End();
+    /// Takes the place of the bound target.
+    void Bind(Size targetSize);
+    /// Copies a region into the target, which has to be bound again.
+    void Resolve(TexelRegion region);
 
 private:
-    void Reserve(Size wanted);
-
     gl::FramebufferHandle framebuffer;
     gl::RenderbufferHandle color;
     gl::RenderbufferHandle depth;
     Size size;
-    /// The part in use, in pixels from the top left.
-    Size from;
-    Size to;
 };
 
 }  // namespace arshow::passes

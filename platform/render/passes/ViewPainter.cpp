@@ -1,13 +1,27 @@
 #include "render/passes/ViewPainter.h"
 
+#include "render/passes/FlatSurfaces.h"
+
 namespace arshow::passes {
 namespace {
 
-Rect AreaOf(std::span<const VisibleItem> items) {
-    Rect all = items.front().area;
-    for (const VisibleItem& each : items)
+/// The pixels in which the items can change a colour.
+TexelRegion ColoredRegion(std::span<const VisibleItem> items, Size targetSize) {
+    Rect all{Vector2(1), Vector2(0)};
+    for (const VisibleItem& each : items) {
+        if (each.item->material->shading == Shading::DepthOnly) continue;
         all = {glm::min(all.min, each.area.min), glm::max(all.max, each.area.max)};
-    return all;
+    }
+    return {glm::floor(Vector2(all.min.x, 1 - all.max.y) * Vector2(targetSize)),
+            glm::ceil(Vector2(all.max.x, 1 - all.min.y) * Vector2(targetSize))};
+}
+
+/// Keeps drawing within a region, and clears the depth there.
+void BeginRegion(TexelRegion region) {
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(region.from.x, region.from.y, region.Extent().x, region.Extent().y);
+    glDepthMask(GL_TRUE);
+    glClear(GL_DEPTH_BUFFER_BIT);
 }
 
 void Fill(Color color) {
@@ -22,34 +36,33 @@ void ViewPainter::PaintView(RenderTexture& target, const DrawList& list, const V
     Pass pass{
         view.projection * Compose(toEye.position, toEye.rotation), list.Eye().position, {}, view.lighting};
     std::vector<VisibleItem> visible = VisibleItems(list, pass.toClip, target);
-    pass.shadow = shadowMap.Draw(painter, view.lighting.ShadowCaster(), list, visible);
-    if (!pass.shadow) {
-        std::erase_if(visible, [](const VisibleItem& each) {
-            return each.item->material->shading == Shading::ShadowCatcher;
-        });
-    }
+    pass.shadow = shadowMap.Draw(painter, view.lighting.ShadowCaster(), list, visible, target.Dimensions());
+    ConfineCatchers(visible, pass);
 
     pass.targetSize = Bind(target);
-    if (visible.empty()) return PaintBackground(view, pass.targetSize);
+    const TexelRegion region = ColoredRegion(visible, pass.targetSize);
+    if (region.IsEmpty()) return PaintBackground(view, pass.targetSize);
 
     // Without a background the canvas would not know what the edges are to blend into.
-    const bool isSmooth = view.smoothEdges && (view.backdrop || view.background);
-    if (isSmooth) {
-        const Rect area = AreaOf(visible);
-        if (area.Size() != Vector2(1)) PaintBackground(view, pass.targetSize);
-        smoothCanvas.Begin(pass.targetSize, area);
+    if (view.smoothEdges && (view.backdrop || view.background)) {
+        if (region.Extent() != pass.targetSize) PaintBackground(view, pass.targetSize);
+        smoothCanvas.Bind(pass.targetSize);
+        BeginRegion(region);
+        PaintBackground(view, pass.targetSize);
+        PaintItems(visible, pass);
+        Bind(target);
+        smoothCanvas.Resolve(region);
     } else {
         painter.CopyOf(target).NeedDepth();
+        PaintBackground(view, pass.targetSize);
+        BeginRegion(region);
+        PaintItems(visible, pass);
     }
-    glDepthMask(GL_TRUE);
-    glClear(GL_DEPTH_BUFFER_BIT);
-    PaintBackground(view, pass.targetSize);
-    for (const VisibleItem& each : visible) {
+}
+
+void ViewPainter::PaintItems(std::span<const VisibleItem> items, const Pass& pass) {
+    for (const VisibleItem& each : items) {
         painter.Paint(*each.item, pass, each.writesDepth ? DepthUse::TestAndWrite : DepthUse::Test);
-    }
-    if (isSmooth) {
-        Bind(target);
-        smoothCanvas.End();
     }
 }
 

@@ -31,6 +31,7 @@ public:
     void Sweep() { painter.Sweep(); }
 
 private:
+    void PaintItems(std::span<const VisibleItem> items, const Pass& pass);
     void PaintBackground(const View& view, Size targetSize);
 
     Painter painter;

@@ -19,7 +19,8 @@ Stage StageOf(const DrawList::Entry& entry) {
     return IsBlended(material) ? Stage::Blended : Stage::Opaque;
 }
 
-/// The part of the unit square that a box may cover; nothing when it lies wholly beyond one side of the view.
+}  // namespace
+
 std::optional<Rect> AreaInView(const Bounds& bounds, const Matrix& toClip) {
     Vector3 withinLower(-1);
     Vector3 withinUpper(-1);
@@ -39,8 +40,6 @@ std::optional<Rect> AreaInView(const Bounds& bounds, const Matrix& toClip) {
     if (std::min({within.x, within.y, within.z}) < 0) return std::nullopt;
     return Rect{glm::max(area.min, 0.0f), glm::min(area.max, 1.0f)};
 }
-
-}  // namespace
 
 bool IsLeftOut(const DrawItem& item, const Texture& target) {
     const Material& material = *item.material;

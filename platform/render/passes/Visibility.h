@@ -12,6 +12,9 @@ struct VisibleItem {
     bool writesDepth = false;
 };
 
+/// The part of the unit square that a box may cover; nothing when it lies wholly beyond one side of the view.
+std::optional<Rect> AreaInView(const Bounds& bounds, const Matrix& toClip);
+
 /// What of a list is in view and can be drawn into `target`, in the order in which to draw it.
 std::vector<VisibleItem> VisibleItems(const DrawList& list, const Matrix& toClip, const Texture& target);
 

@@ -2,19 +2,22 @@
 
 #include <freetype/freetype.h>
 #include <freetype/ftadvanc.h>
-#include <freetype/ftmodapi.h>
 #include <freetype/ftoutln.h>
 
 #include <algorithm>
 
 #include "core/Error.h"
+#include "render/text/DistanceField.h"
 
 namespace arshow {
 namespace {
 
 constexpr int kAtlasSide = 2048;
 constexpr int kEmTexels = 56;
-/// How far the distances reach on either side of an outline. texturing.glsl has the same number.
+/// Glyphs are drawn this much finer than they are kept, and FreeType counts 64 units to a pixel.
+constexpr int kFineness = 4;
+constexpr int kTexelUnits = 64 * kFineness;
+/// How far the distances reach on either side of an outline; texturing.glsl has twice this as their span.
 constexpr int kSpreadTexels = 6;
 /// How much thicker a bold stroke is, in ems.
 constexpr float kBoldness = 0.035f;
@@ -22,14 +25,14 @@ constexpr float kBoldness = 0.035f;
 FT_Library StartFreeType() {
     FT_Library library = nullptr;
     if (FT_Init_FreeType(&library)) throw Error("FreeType cannot start");
-    FT_Property_Set(library, "bsdf", "spread", &kSpreadTexels);
     return library;
 }
 
 }  // namespace
 
 GlyphAtlas::GlyphAtlas() : library(StartFreeType(), FT_Done_FreeType) {
-    if (FT_New_Face(library.get(), ARSHOW_FONT, 0, &face) || FT_Set_Pixel_Sizes(face, 0, kEmTexels)) {
+    if (FT_New_Face(library.get(), ARSHOW_FONT, 0, &face) ||
+        FT_Set_Pixel_Sizes(face, 0, kEmTexels * kFineness)) {
         throw Error("The font {} cannot be read", ARSHOW_FONT);
     }
     Renew();
@@ -74,20 +77,26 @@ const Glyph* GlyphAtlas::Find(char32_t character, bool bold) {
 }
 
 std::pair<Picture, Size> GlyphAtlas::Render(char32_t character, bool bold) {
-    const FT_GlyphSlot slot = face->glyph;
     if (FT_Load_Char(face, character, FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP)) return {};
-    if (slot->outline.n_points == 0) return {};
-    if (bold) FT_Outline_Embolden(&slot->outline, FT_Pos(kBoldness * kEmTexels * 64));
-    // Distances from the drawn glyph are quicker than from its outline, and right where strokes overlap.
-    if (FT_Render_Glyph(slot, FT_RENDER_MODE_NORMAL) || FT_Render_Glyph(slot, FT_RENDER_MODE_SDF)) return {};
+    FT_Outline& outline = face->glyph->outline;
+    if (outline.n_points == 0) return {};
+    if (bold) FT_Outline_Embolden(&outline, FT_Pos(kBoldness * kEmTexels * kTexelUnits));
 
-    const FT_Bitmap& bitmap = slot->bitmap;
-    Picture distances(Size(bitmap.width, bitmap.rows), PixelFormat::Grey);
-    for (int row = 0; row < distances.size.y; ++row) {
-        std::copy_n(bitmap.buffer + row * bitmap.pitch, bitmap.width, distances.At(0, row));
-    }
-    const Size offset(slot->bitmap_left, slot->bitmap_top - distances.size.y);
-    return {std::move(distances), offset};
+    FT_BBox box;
+    FT_Outline_Get_CBox(&outline, &box);
+    const Size from = Size(glm::floor(Vector2(box.xMin, box.yMin) / float(kTexelUnits))) - kSpreadTexels;
+    const Size to = Size(glm::ceil(Vector2(box.xMax, box.yMax) / float(kTexelUnits))) + kSpreadTexels;
+    FT_Outline_Translate(&outline, -from.x * kTexelUnits, -from.y * kTexelUnits);
+
+    Picture shape((to - from) * kFineness, PixelFormat::Grey);
+    const FT_Bitmap bitmap{.rows = unsigned(shape.size.y),
+                           .width = unsigned(shape.size.x),
+                           .pitch = shape.size.x,
+                           .buffer = shape.pixels.data(),
+                           .num_grays = 256,
+                           .pixel_mode = FT_PIXEL_MODE_GRAY};
+    if (FT_Outline_Get_Bitmap(library.get(), &outline, &bitmap)) return {};
+    return {DistanceField(shape, kFineness, kSpreadTexels), from};
 }
 
 std::optional<Size> GlyphAtlas::Reserve(Size size) {

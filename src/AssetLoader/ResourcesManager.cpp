@@ -1,0 +1,120 @@
+#include "AssetLoader/ResourcesManager.h"
+
+#include "bridge/Commander.h"
+#include "import/Gltf.h"
+
+namespace arshow {
+namespace {
+
+template <class T>
+ResourcesManager::Answer<Resource> AsKind(ResourcesManager::Answer<T> loadfinish) {
+    return [loadfinish = std::move(loadfinish)](const Shared<Resource>& resource) {
+        if (loadfinish) loadfinish(resource.As<T>());
+    };
+}
+
+void WarnUnfinished(const AssetBasic& asset) {
+    LogWarning("AssetLoader.Load Warning: Asset not load finish {} ----- load state: {}", asset.Path,
+               NamesOf<AssetLoadState>()[static_cast<int>(asset.LoadState)]);
+}
+
+}  // namespace
+
+void ResourcesManager::Awake() {
+    LastCreated::Awake();
+    const auto commander = Commander::Instance();
+    resourcesFullPath = commander ? commander->resourcesFullPath : StreamingAssetsFolder();
+    resourcesSimplePath = commander ? commander->resourcesSimplePath : StreamingAssetsFolder();
+}
+
+void ResourcesManager::LoadSound(Owner owner, const std::string& path, Answer<AudioClip> loadfinish) {
+    LoadRouteFile(owner, path, AssetType::Audio, AsKind(std::move(loadfinish)));
+}
+
+void ResourcesManager::LoadTexture(Owner owner, const std::string& path, Answer<PictureTexture> loadfinish) {
+    LoadRouteFile(owner, path, AssetType::Texture, AsKind(std::move(loadfinish)));
+}
+
+void ResourcesManager::LoadPrefab(Owner owner, const std::string& path, Answer<Template> loadfinish) {
+    LoadAsset(owner, path, AssetType::Prefab, AsKind(std::move(loadfinish)));
+}
+
+void ResourcesManager::LoadGLTF(const std::string& path,
+                                const std::function<void(Ref<SceneObject>)>& loadfinish) const {
+    if (loadfinish) loadfinish(ImportGltf(*OpenFolder(resourcesSimplePath), path)->Instantiate());
+}
+
+std::string ResourcesManager::AddressOf(const std::string& path) const {
+    if (StaysInside(path)) return resourcesFullPath + "/" + path;
+    LogError("The file \"{}\" lies outside the route's folder", path);
+    return resourcesFullPath + "/";
+}
+
+void ResourcesManager::LoadRouteFile(Owner owner, const std::string& path, AssetType type, Answer<Resource> onFinish) {
+    LoadAsset(owner, AddressOf(path), type, std::move(onFinish));
+}
+
+void ResourcesManager::LoadAsset(Owner owner, const std::string& path, AssetType type, Answer<Resource> onFinish) {
+    if (IsEnding()) return;
+    auto asset = TryGetAsset(path, type);
+    if (!asset) asset = assets[{type, path}] = GetAsset(path, type);
+
+    switch (asset->LoadState) {
+        case AssetLoadState::Non:
+            Run(asset->Load());
+            [[fallthrough]];
+        case AssetLoadState::Loading:
+            asset->OnLoadFinish.Listen(owner, [onFinish](const AssetBasic& loaded) { onFinish(loaded.Res); });
+            break;
+        case AssetLoadState::LoadFinish:
+            onFinish(asset->Res);
+            break;
+        case AssetLoadState::LoadFail:
+            WarnUnfinished(*asset);
+            onFinish(nullptr);
+            break;
+        case AssetLoadState::Unload:
+            WarnUnfinished(*asset);
+            break;
+    }
+}
+
+std::shared_ptr<AssetBasic> ResourcesManager::TryGetAsset(const std::string& path, AssetType type) const {
+    const auto found = assets.find({type, path});
+    return found == assets.end() ? nullptr : found->second;
+}
+
+std::shared_ptr<AssetBasic> ResourcesManager::GetAsset(const std::string& path, AssetType type) {
+    switch (type) {
+        case AssetType::AssetBundle:
+            return std::make_shared<AssetBundleAsset>(path);
+        case AssetType::Audio:
+            return std::make_shared<AudioClipAsset>(path);
+        case AssetType::Texture:
+            return std::make_shared<TextureAsset>(path);
+        case AssetType::Prefab:
+            return std::make_shared<ResourcesPrefab>(path);
+        case AssetType::Other:
+            break;
+    }
+    throw Error("Nothing loads an asset of the kind of {}", path);
+}
+
+void ResourcesManager::UnloadAll() {
+    for (const auto& [key, asset] : assets) {
+        if (asset->LoadState == AssetLoadState::LoadFinish) asset->Unload();
+        asset->LoadState = AssetLoadState::Unload;
+    }
+}
+
+void ResourcesManager::Dispose() {
+    UnloadAll();
+    assets.clear();
+}
+
+void ResourcesManager::Release() {
+    Dispose();
+    Self()->Destroy();
+}
+
+}  // namespace arshow

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "core/Error.h"
+#include "scene/World.h"
+
+namespace arshow {
+
+/// A component of which a scene has one. The handle empties itself when that component is destroyed.
+template <class T>
+class ISingletonMono {
+public:
+    /// The scene's component of this kind; made, on an object named after the kind, when there is none.
+    static Ref<T> Instance() {
+        if (!Existing()) instance = SceneObject::Create(TypeName(typeid(T)))->template Add<T>();
+        return instance;
+    }
+
+    /// The same without making one.
+    static Ref<T> Existing() {
+        if (!instance) instance = World::Get().FindComponent<T>();
+        return instance;
+    }
+
+private:
+    static inline Ref<T> instance;
+};
+
+/// Derives from a singleton and narrows its Instance(), which is empty when the scene's one is of another kind.
+template <class Derived, class Base>
+class SingletonVariant : public Base {
+public:
+    static Ref<Derived> Instance() { return Base::Instance().template As<Derived>(); }
+};
+
+/// A component whose Instance() is the one that woke last, and empty once that is gone.
+template <class Derived>
+class LastCreated : public Component {
+public:
+    static Ref<Derived> Instance() { return instance; }
+
+protected:
+    void Awake() override { instance = static_cast<Derived*>(this); }
+
+private:
+    static inline Ref<Derived> instance;
+};
+
+}  // namespace arshow

@@ -1,0 +1,26 @@
+#include "common/VectorText.h"
+
+#include <cmath>
+
+#include "core/Error.h"
+#include "core/Text.h"
+
+namespace arshow {
+
+Vector3 StringExtends::ParseVector3(std::string_view str, std::string_view what) {
+    const auto number = [&](std::string_view part) {
+        const auto value = ParseFloat(part);
+        if (!value || !std::isfinite(*value)) throw Error("{} has to be one number or three, as in 0,1.5,-2", what);
+        return *value;
+    };
+    const auto parts = Split(str, ',');
+    if (parts.size() == 1) return Vector3(number(parts[0]));
+    if (parts.size() == 3) return {number(parts[0]), number(parts[1]), number(parts[2])};
+    return {};
+}
+
+std::string Vector3Extends::ParseString(Vector3 vector) {
+    return fmt::format("{},{},{}", FormatFloat(vector.x), FormatFloat(vector.y), FormatFloat(vector.z));
+}
+
+}  // namespace arshow

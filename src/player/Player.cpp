@@ -1,0 +1,63 @@
+#include "player/Player.h"
+
+#include "bridge/Commander.h"
+#include "bridge/LibraryBridge.h"
+#include "player/Components.h"
+#include "scene/Catalog.h"
+#include "scenes/Scenes.h"
+
+namespace arshow {
+namespace {
+
+const std::string kCommandMethod = "UnityMethod";
+
+}  // namespace
+
+Player::HostLink::~HostLink() { LibraryBridge::Detach(); }
+
+Player::Player(const PlayerSettings& settings) : branding(settings.alternateBranding), engine(settings.engine) {
+    RegisterComponents(Catalog::Get());
+    AddScenes(World::Get());
+    World::Get().LoadScene(kEnterScene);
+    World::Get().SwitchScene();
+    // The Commander starts in the first frame, ahead of whatever the host has sent by then.
+    engine.Post([] { World::Get().RunStarts(); });
+}
+
+Player::~Player() = default;
+
+void Player::Call(std::string object, std::string method, std::string value) {
+    ++waitingCalls;
+    engine.Post([this, object = std::move(object), method = std::move(method), value = std::move(value)] {
+        --waitingCalls;
+        if (object != kCommanderObject || method != kCommandMethod) {
+            throw Error("No object \"{}\" has a method \"{}\"; commands go to \"{}\" of \"{}\"", object, method,
+                        kCommandMethod, kCommanderObject);
+        }
+        Commander::Instance()->UnityMethod(value);
+    });
+}
+
+void Player::SendCommand(std::string command) { Call(kCommanderObject, kCommandMethod, std::move(command)); }
+
+void Player::RunFrame(float seconds) { engine.RunFrame(seconds); }
+
+void Player::SetPaused(bool paused) { engine.SetPaused(paused); }
+
+bool Player::IsBusy() const { return waitingCalls > 0 || Commander::Instance()->IsBusy(); }
+
+bool Player::WantsToQuit() const { return Application::Get().quitRequested; }
+
+void Player::Touch(int finger, TouchPhase phase, Vector2 position) { Input::Get().FeedTouch(finger, phase, position); }
+
+void Player::PressKey(Key key, bool down) { Input::Get().FeedKey(key, down); }
+
+void Player::Type(std::string text) { Input::Get().FeedText(std::move(text)); }
+
+void Player::Resize(Size screen) { Graphics::Get().Resize(screen); }
+
+Picture Player::ReadScreen() const { return Graphics::Get().ReadScreen(); }
+
+void Player::Present(Size surface) const { Graphics::Get().Present(surface); }
+
+}  // namespace arshow

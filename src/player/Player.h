@@ -1,0 +1,59 @@
+#pragma once
+
+#include <atomic>
+
+#include "bridge/Host.h"
+#include "common/Branding.h"
+#include "engine/Engine.h"
+#include "touch/Input.h"
+
+namespace arshow {
+
+struct PlayerSettings {
+    EngineSettings engine;
+    /// The application that gets the alternate loading pictures, by its identifier.
+    std::string alternateBranding;
+};
+
+/// The one class that a host talks to. The host makes a Device and a Host first, and keeps both until the player
+/// is gone. All calls but Call() belong to the thread that made the player; a process runs one at a time.
+class Player {
+public:
+    explicit Player(const PlayerSettings& settings);
+    ~Player();
+
+    /// Has a method of a scene object called by name at the start of the next frame. Any thread may call, also from
+    /// inside a message. The one such method is "UnityMethod" of "Commander"; any other is a logged error.
+    void Call(std::string object, std::string method, std::string value);
+    void SendCommand(std::string command);
+
+    void RunFrame(float seconds);
+    void SetPaused(bool paused);
+    /// Whether a command waits, or its task has not ended yet.
+    bool IsBusy() const;
+    bool WantsToQuit() const;
+
+    /// In pixels from the lower-left corner.
+    void Touch(int finger, TouchPhase phase, Vector2 position);
+    void PressKey(Key key, bool down);
+    void Type(std::string text);
+
+    void Resize(Size screen);
+    /// What the last frame drew.
+    Picture ReadScreen() const;
+    /// Shows that on the current OpenGL ES context's surface.
+    void Present(Size surface) const;
+
+private:
+    /// Lets go of the host's activity once nothing can send a message any more.
+    struct HostLink {
+        ~HostLink();
+    };
+
+    HostLink hostLink;
+    Branding branding;
+    std::atomic<int> waitingCalls = 0;
+    Engine engine;
+};
+
+}  // namespace arshow

@@ -1,0 +1,54 @@
+#include "scanning/ScanManagerBasic.h"
+
+#include "ar/ArSession.h"
+#include "bridge/Commander.h"
+#include "ui/DebugText.h"
+#include "ui/LightControl.h"
+
+namespace arshow {
+
+void ScanManagerBasic::Awake() {
+    if (const auto commander = Commander::Instance()) scanInfo = commander->scanInfo;
+    maskPlane = World::Get().FindObject("MaskPlane");
+}
+
+void ScanManagerBasic::Start() {
+    Session = Find<ArSession>();
+    if (Session) Session->stateChanged.Listen(this, [this](SessionState state) { OnSessionState(state); });
+    HideMaskPlane();
+    if (Commander::Instance() && Commander::Instance()->addLight) LightAddToCamera::Instance()->Add();
+}
+
+void ScanManagerBasic::OnSessionState(SessionState state) {
+    if (state != SessionState::Broken && state != SessionState::Running) return;
+    Session->stateChanged.Forget(this);
+    if (state == SessionState::Broken) return Commander::Instance()->ARBroken();
+    ReportRunning();
+    DebugText::Log(Session->ChosenSource()->Name());
+}
+
+void ScanManagerBasic::ReportRunning() {
+    Commander::Instance()->arLoadCompleted = true;
+    Commander::Instance()->LoadCompleted();
+}
+
+void ScanManagerBasic::Release() {
+    if (Session) Session->Stop();
+    Self()->Destroy();
+    for (const auto& target : std::exchange(targetList, {})) {
+        if (target) target->Destroy();
+    }
+}
+
+Ref<SceneObject> ScanManagerBasic::GetScanTarget(const std::string& targetName) const {
+    for (const auto& target : targetList) {
+        if (target && target->name == targetName) return target;
+    }
+    return nullptr;
+}
+
+void ScanManagerBasic::HideMaskPlane() {
+    if (maskPlane) maskPlane->SetActive(false);
+}
+
+}  // namespace arshow

@@ -1,0 +1,57 @@
+#include "scanning/image/ImageScan.h"
+
+#include "AssetLoader/ResourcesManager.h"
+#include "Language/LanguageManager.h"
+#include "bridge/Commander.h"
+#include "bridge/LibraryBridge.h"
+#include "show/ShowManager.h"
+
+namespace arshow {
+
+ImageScanTarget& ImageScanTarget::AddEvent() {
+    controller = Get<ImageTarget>();
+    controller->loaded.Listen(this, [this](bool success) { TargetDataLoad(success); });
+    return *this;
+}
+
+void ImageScanTarget::TargetDataLoad(bool success) {
+    if (success) {
+        controller->found.Listen(this, [this] { TargetFound(); });
+        controller->lost.Listen(this, [this] { TargetLost(); });
+    } else {
+        LibraryBridge::DebugLog(LanguageManager::Instance()->ScanImageNullTip());
+        Commander::Instance()->Back("");
+    }
+}
+
+void ImageScanTarget::ShowAssets(bool setInitValue) const {
+    // A flat medium's size rule reads the target's name, so that is set before the object is shown.
+    for (const auto& object : ShowObjects()) object->SetTargetName(Name()).Show({}, setInitValue);
+}
+
+void ImageScanManager::Awake() {
+    ScanManagerBasic::Awake();
+    tracker = Self()->GetBelow<ImageTargetTracker>();
+    if (!scanInfo) return;
+    ShowManager::Instance()->CreateCompleted.Listen(this, [this] {
+        const std::size_t count = ReadImages();
+        CreateImageTargetController();
+        tracker->SetSimultaneous(static_cast<int>(count));
+    });
+}
+
+Ref<ImageTarget> ImageScanManager::AddPicture(const std::string& imageName, ActiveWhen activeWhen) {
+    if (!imageName.empty() && GetScanTarget(imageName)) {
+        LogError("scanInfo.images names \"{}\" twice", imageName);
+        return nullptr;
+    }
+    const auto picture = targetList.emplace_back(SceneObject::Create(imageName))->Add<ImageTarget>();
+    picture->activeWhen = activeWhen;
+    return picture;
+}
+
+void ImageScanManager::Load(ImageTarget& picture, float scale) const {
+    picture.Load(tracker, ResourcesManager::Instance()->AddressOf(picture.Name()), scale);
+}
+
+}  // namespace arshow

@@ -1,0 +1,74 @@
+#pragma once
+
+#include "ar/ImageTarget.h"
+#include "scanning/IShowControlTarget.h"
+#include "scanning/ScanManagerBasic.h"
+
+// What image tracking shares with and without the device's motion.
+namespace arshow {
+
+struct ImagesInfo {
+    /// A file of the route, and the target's name.
+    std::string imageName;
+    std::vector<std::string> assetName;
+
+    void Fields(RecordFields& fields) { fields.Add("imageName", imageName).Add("assetName", assetName); }
+};
+
+/// Shows objects when its picture is found.
+class ImageScanTarget : public IShowControlTarget {
+public:
+    /// Starts to listen to the picture on its object.
+    ImageScanTarget& AddEvent();
+    Ref<ImageTarget> Target() const { return controller; }
+
+protected:
+    virtual void TargetFound() = 0;
+    virtual void TargetLost() {}
+
+    /// With `setInitValue`, each object goes back to the command's placement.
+    void ShowAssets(bool setInitValue) const;
+
+private:
+    void TargetDataLoad(bool success);
+
+    Ref<ImageTarget> controller;
+};
+
+/// Makes a target for each picture of the command, once the show is complete.
+class ImageScanManager : public ScanManagerBasic {
+protected:
+    /// What becomes of an entry that names no picture.
+    enum class Unnamed { Skipped, FailsToLoad };
+
+    void Awake() override;
+
+    /// Reads the pictures from `scanInfo`, and returns how many entries there are.
+    virtual std::size_t ReadImages() = 0;
+    virtual void CreateImageTargetController() = 0;
+
+    template <std::derived_from<ImageScanTarget> Target>
+    void AddTarget(const ImagesInfo& info, float scale, ActiveWhen activeWhen, Unnamed unnamed) {
+        if (info.imageName.empty() && unnamed == Unnamed::Skipped) return;
+        const auto picture = AddPicture(info.imageName, activeWhen);
+        if (!picture) return;
+        picture->Self()->Add<Target>()->AddEvent().SetAssetNameArray(info.assetName);
+        Load(*picture, scale);
+    }
+
+private:
+    Ref<ImageTarget> AddPicture(const std::string& imageName, ActiveWhen activeWhen);
+    void Load(ImageTarget& picture, float scale) const;
+
+    Ref<ImageTargetTracker> tracker;
+};
+
+/// Reads each element of `scanInfo.images` as its own record.
+template <Record Info>
+std::vector<Info> ReadImageList(const std::vector<JsonObject>& images) {
+    std::vector<Info> list;
+    for (const JsonObject& image : images) list.push_back(image.As<Info>(fmt::format("scanInfo.images[{}]", list.size())));
+    return list;
+}
+
+}  // namespace arshow

@@ -1,0 +1,127 @@
+#include "show/ModelBasic.h"
+
+#include "AssetLoader/ResourcesManager.h"
+#include "bridge/Commander.h"
+#include "common/Extends.h"
+#include "render/MeshRenderer.h"
+#include "scanning/ScanManagerBasic.h"
+#include "scene/Catalog.h"
+#include "show/behaviours/Movers.h"
+
+namespace arshow {
+namespace {
+
+constexpr float kRiseDistance = 5;
+constexpr float kRiseSeconds = 2;
+
+bool IsOnImage() { return IsImageMode(Commander::Instance()->scanMode); }
+
+}  // namespace
+
+void ModelBasic::Fields(FieldList& fields) {
+    ObjectBasic::Fields(fields);
+    fields.Add("isStartAnimation", isStartAnimation);
+}
+
+void ModelBasic::Show(Ref<SceneObject> parent, bool setInitValue, Action action) {
+    if (Self()->IsActive() || restingPlace) return;
+    Place(parent, setInitValue);
+    if (isStartAnimation) return ShowMoveAnimation(std::move(action));
+
+    ShowOwnTips();
+    Self()->SetActive(true);
+    if (action) action();
+    OnShow();
+}
+
+void ModelBasic::Hide(Action action) {
+    if (isFollowDevice) return;
+    StopRising();
+    if (!Self()->IsActive()) return;
+
+    if (splash) splash->Destroy();
+    ScanManagerBasic::Instance()->HideMaskPlane();
+    if (action) action();
+    OnHide();
+    Self()->SetActive(false);
+}
+
+void ModelBasic::ShowMoveAnimation(Action action) {
+    isStartAnimation = false;
+    restingPlace = IsOnImage() ? initPos : Self()->LocalPosition();
+    SetLocalPosition(*restingPlace + kRiseDistance * (IsOnImage() ? kForward : -Self()->Forward()));
+
+    ResourcesManager::Instance()->LoadPrefab(this, "Splash", [this, action](const Shared<Template>& loaded) {
+        // The target may have been lost while the splash was loading.
+        if (restingPlace) Rise(*loaded, action);
+    });
+}
+
+void ModelBasic::Rise(const Template& splashTemplate, Action action) {
+    Self()->SetActive(true);
+    splash = TransformExtends(splashTemplate.Instantiate(ScanManagerBasic::Instance()->MaskPlane()))
+                 .SetLocalRotation(FromEuler({90, 0, 0}))
+                 .SetLocalPosition({0, 0.03f, 0});
+    PlaceMaskPlane(IsOnImage());
+
+    tween = IsOnImage() ? TweenLocalPosition(Self(), Axis::Z, restingPlace->z, kRiseSeconds)
+                        : TweenLocalPosition(Self(), *restingPlace, kRiseSeconds);
+    tween.OnComplete(this, [this, action = std::move(action)] {
+        restingPlace.reset();
+        ShowOwnTips();
+        if (action) action();
+        OnShow();
+        ScanManagerBasic::Instance()->HideMaskPlane();
+    });
+}
+
+void ModelBasic::PlaceMaskPlane(bool onImage) const {
+    const auto scan = ScanManagerBasic::Instance();
+    const auto parent = Self()->Parent();
+    scan->SetMaskPlaneParent(onImage && isFollowDevice ? parent : nullptr);
+    if (onImage) {
+        scan->SetMaskPlaneLocalPosition(initPos);
+        scan->SetMaskPlaneLocalRotation({});
+    } else {
+        scan->SetMaskPlanePosition(parent ? parent->PointToWorld(*restingPlace) : *restingPlace);
+        scan->SetMaskPlaneRotation(initRotation);
+    }
+    scan->ShowMaskPlane();
+}
+
+void ModelBasic::StopRising() {
+    tween.Kill();
+    // An operator's objects are shown again where they are, which must not be half-way up.
+    if (restingPlace) SetLocalPosition(*std::exchange(restingPlace, {}));
+}
+
+const Bounds& ModelBasic::GetBounds() {
+    if (bounds.Size() != Vector3()) return bounds;
+    const auto renderers = Self()->FindAllBelow<Renderer>();
+    bounds = renderers.empty() ? Bounds{} : renderers.front()->WorldBounds();
+    for (const auto& renderer : renderers) bounds.Enclose(renderer->WorldBounds());
+    return bounds;
+}
+
+void ModelBasic::CreateCubeMask(const Bounds& box, Action action) {
+    if (box.Size() == Vector3()) return;
+    Self()->SetActive(true);
+
+    const float scale = Self()->LocalScale().x;
+    const Ref<SceneObject> cube = GameobjectExtends(SceneObject::Create("Cube"))
+                                      .SetParent(Self())
+                                      .SetLocalScale(box.Size() / scale)
+                                      .SetPosition(box.center);
+    const auto renderer = cube->Add<MeshRenderer>();
+    renderer->mesh = PrimitiveMesh(Primitive::Cube);
+    renderer->material = LoadBuiltIn<Material>("materials/MaskPlane.json");
+
+    const auto lift = cube->Add<MoveUp>();
+    lift->currenty = box.Size().y / scale + cube->LocalPosition().y;
+    lift->moveEnd.Listen(this, [this, action = std::move(action)] {
+        if (action) action();
+        OnShow();
+    });
+}
+
+}  // namespace arshow

@@ -1,0 +1,41 @@
+#include "show/ModelControl.h"
+
+#include "common/Extends.h"
+#include "show/ObjectBasic.h"
+#include "show/Rewards.h"
+
+namespace arshow {
+
+ModelControl& ModelControl::SetModel(Ref<SceneObject> mod) {
+    model = GameobjectExtends(mod).SetParent(Self()).ResetPos().SetLocalScale(Vector3(1));
+    return *this;
+}
+
+void ModelControl::Show(Ref<SceneObject> parent, bool setInitValue, Action action) {
+    if (GetActive()) return;
+    Place(parent, setInitValue);
+    Show();
+    if (action) action();
+}
+
+ModelControl& ModelControl::Show() {
+    Self()->SetActive(true);
+    return *this;
+}
+
+void ModelControl::Hide(Action action) {
+    if (isFollowDevice) return;
+    if (action) action();
+    Self()->SetActive(false);
+}
+
+void ModelControl::GetRewards(bool showButton) {
+    if (rewardNames.empty()) return PassTask(showButton);
+    for (const auto& reward : FindRewards(rewardNames, Name())) {
+        reward->Show({}, true, [reward] { reward->ShowOwnTips(); });
+    }
+    HandTargetToRewards(targetName, rewardNames);
+    Self()->SetActive(false);
+}
+
+}  // namespace arshow

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "show/Placeable.h"
+
+namespace arshow {
+
+/// Holds a model that is no object of the show, and shows and hides it like one, but leaves the tip line alone.
+class ModelControl : public Placeable<ModelControl> {
+public:
+    ModelControl& SetModel(Ref<SceneObject> mod);
+
+    virtual void Show(Ref<SceneObject> parent, bool setInitValue, Action action = {});
+    virtual ModelControl& Show();
+    virtual void Hide(Action action = {});
+    virtual void GetRewards(bool showButton);
+
+private:
+    Ref<SceneObject> model;
+};
+
+}  // namespace arshow

@@ -1,0 +1,47 @@
+#include "show/ObjectBasic.h"
+
+#include "show/Rewards.h"
+#include "ui/UIControlBasic.h"
+
+namespace arshow {
+
+void ObjectBasic::Fields(FieldList& fields) {
+    Placeable::Fields(fields);
+    fields.Add("allowHide", allowHide).Add("objName", objName);
+}
+
+void ObjectBasic::Show(Ref<SceneObject> parent, bool setInitValue, Action action) {
+    if (Self()->IsActive()) return;
+    Place(parent, setInitValue);
+    Self()->SetActive(true);
+    ShowOwnTips();
+    if (action) action();
+}
+
+ObjectBasic& ObjectBasic::Show() {
+    Self()->SetActive(true);
+    return *this;
+}
+
+void ObjectBasic::Hide(Action action) {
+    if (isFollowDevice) return;
+    if (action) action();
+    UIControlBasic::Instance()->HideTips();
+    Self()->SetActive(false);
+}
+
+void ObjectBasic::GetRewards(bool showButton) {
+    if (rewardNames.empty()) return PassTask(showButton);
+
+    for (const auto& reward : FindRewards(rewardNames, Name())) {
+        // The target now shows the reward, so the reward's own rewards have to reach that target too.
+        if (reward->targetName.empty()) reward->SetTargetName(targetName);
+        reward->Show({}, true);
+    }
+    HandTargetToRewards(targetName, rewardNames);
+    if (allowHide) Self()->SetActive(false);
+}
+
+void ObjectBasic::ShowOwnTips() const { UIControlBasic::Instance()->ShowTips(tips); }
+
+}  // namespace arshow

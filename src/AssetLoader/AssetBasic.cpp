@@ -1,5 +1,7 @@
 #include "AssetLoader/AssetBasic.h"
 
+#include <utility>
+
 #include "core/Files.h"
 #include "core/WorkerPool.h"
 

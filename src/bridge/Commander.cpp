@@ -1,5 +1,7 @@
 #include "bridge/Commander.h"
 
+#include <utility>
+
 #include <algorithm>
 
 #include "AssetLoader/ResourcesManager.h"

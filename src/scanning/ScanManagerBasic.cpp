@@ -1,5 +1,7 @@
 #include "scanning/ScanManagerBasic.h"
 
+#include <utility>
+
 #include "ar/ArSession.h"
 #include "bridge/Commander.h"
 #include "ui/DebugText.h"

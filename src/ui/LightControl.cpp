@@ -1,5 +1,7 @@
 #include "ui/LightControl.h"
 
+#include <utility>
+
 #include "AssetLoader/ResourcesManager.h"
 #include "bridge/Commander.h"
 #include "common/Extends.h"

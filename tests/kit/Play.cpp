@@ -1,0 +1,142 @@
+#include "kit/Play.h"
+
+#include <fmt/format.h>
+#include <sys/wait.h>
+
+#include <filesystem>
+
+#include "bridge/ErrorFormate.h"
+#include "core/Error.h"
+#include "support/Zip.h"
+
+namespace arshow {
+namespace {
+
+std::string ReadText(const std::string& path) { return std::string(AsText(ReadFile(path))); }
+
+std::string Replaced(std::string text, const std::string& from, const std::string& to) {
+    for (auto at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size())) {
+        text.replace(at, from.size(), to);
+    }
+    return text;
+}
+
+Options OptionsFor(const PlaySetup& setup, const TempFolder& data) {
+    Options options{.camera = setup.camera, .headless = true, .player = setup.player};
+    if (setup.camera.starts_with('{')) {
+        options.camera = data.Write("room.json", Replaced(setup.camera, "{route}", "resource/sample"));
+    }
+    options.player.engine.application.dataFolder = data.Path();
+    options.player.engine.graphics.screen = setup.screen;
+    return options;
+}
+
+/// Of two members with one key the later counts.
+std::string WithMore(const std::string& members, const std::string& more) {
+    return "{" + members + (more.empty() ? "" : ", " + more) + "}";
+}
+
+}  // namespace
+
+std::string SamplePath(const std::string& name) { return ARSHOW_SAMPLE "/" + name; }
+
+std::string SampleCommand(const std::string& name, const std::map<std::string, std::string>& changes) {
+    std::string text = ReadText(SamplePath("commands/" + name + ".json"));
+    for (const auto& [from, to] : changes) {
+        if (text.find(from) == std::string::npos) throw Error("The command {} does not hold {}", name, from);
+        text = Replaced(text, from, to);
+    }
+    return text;
+}
+
+TestData::TestData() {
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(ARSHOW_BUILD "/data")) {
+        const auto copy = Path() / entry.path().lexically_relative(ARSHOW_BUILD "/data");
+        if (entry.is_directory()) {
+            std::filesystem::create_directory(copy);
+        } else {
+            std::filesystem::create_symlink(entry.path(), copy);
+        }
+    }
+}
+
+void TestData::AddFile(const std::string& name, std::string_view content) const {
+    std::filesystem::remove(Path("resource/sample/" + name));
+    Write("resource/sample/" + name, content);
+}
+
+void TestData::AddBundle(const std::string& name, const std::string& json) const {
+    AddFile(name, AsText(MakeZip({{name + ".json", json}})));
+}
+
+Play::Play(const PlaySetup& setup) : Actor(OptionsFor(setup, *this)) { Await("UNITY_INIT"); }
+
+void Play::Start(const std::string& command) {
+    Command(command);
+    Await("UNITY_LOADFINISH");
+}
+
+void Play::FacePoster(float distance) {
+    Walk(Vector3(0, 1.5f, 3.99f - distance), Vector3(0, 1.5f, 3.99f), 0);
+    Wait(0.3f);
+}
+
+void Play::TurnAway() {
+    Walk({}, Vector3(0, 1.5f, -4), 0);
+    Wait(0.3f);
+}
+
+Ref<SceneObject> Play::Object(const std::string& path) const {
+    const auto object = FindByPath(path);
+    if (!object) throw Error("There is no object {}", path);
+    return object;
+}
+
+bool Play::IsShown(const std::string& path) const { return Object(path)->IsShown(); }
+
+std::string Play::Text(const std::string& path) const { return TextOf(*Object(path)).value(); }
+
+std::vector<std::string> Play::Sent(const std::string& method) const {
+    std::vector<std::string> values;
+    for (const Message& message : desktop.mailbox.Messages()) {
+        if (message.method == method) values.push_back(message.value);
+    }
+    return values;
+}
+
+std::vector<std::string> Play::Statuses() const {
+    const auto all = Sent("U3d_SendMsg");
+    return {all.begin() + 1, all.end()};
+}
+
+std::vector<std::string> Play::Errors() const {
+    auto errors = Sent("U3d_ErrorData");
+    for (std::string& error : errors) error = ReadRecord<ErrorFormate>(error, "An error record").condition;
+    return errors;
+}
+
+std::string AssetJson(const std::string& name, const std::string& type, const std::string& info,
+                      const std::string& more) {
+    return WithMore(fmt::format(R"("assetName": "{}", "assetType": "{}", "assetInfo": {}, )"
+                                R"("position": "0", "rotation": "0", "scale": "1")",
+                                name, type, info),
+                    more);
+}
+
+std::string PosterCommand(const std::vector<std::string>& assets, const std::string& shown, const std::string& more) {
+    return WithMore(fmt::format(R"("lineID": "sample", "taskID": "7", "lang": "en", "scanMode": "ImageTrack", )"
+                                R"("scanInfo": {{"images": [{{"imageName": "poster.jpg", "assetName": [{}]}}]}}, )"
+                                R"("assets": [{}])",
+                                shown, fmt::join(assets, ", ")),
+                    more);
+}
+
+ProgramRun RunArshow(const std::string& arguments) {
+    const TempFolder streams;
+    const std::string line =
+        fmt::format("'{}/arshow' {} >'{}' 2>'{}'", ARSHOW_BUILD, arguments, streams.Path("out"), streams.Path("log"));
+    const int status = std::system(line.c_str());
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, ReadText(streams.Path("out")), ReadText(streams.Path("log"))};
+}
+
+}  // namespace arshow

@@ -62,13 +62,14 @@ void CreateGLTF(ShowManager& show, const Asset& asset);
 /// Gives a model what every kind takes from its asset and record.
 void SetUpModel(ModelBasic& model, const Asset& asset, const SimpleModel& info);
 
-/// Makes a T from the bundle that the asset's record names. `configure(model, info)` adds the kind's own settings.
+/// Makes a T from the bundle that the asset's record names. `configure(model, info)` adds the kind's own
+/// settings.
 template <class T, std::derived_from<SimpleModel> Info, class Configure>
 void CreateBundledModel(ShowManager& show, const Asset& asset, Configure configure) {
     const auto info = asset.ReadInfo<Info>();
     ResourcesManager::Instance()->LoadAssetBundle(
         &show, info.modelName, [show = Ref(&show), asset, info, configure](const Shared<Template>& loaded) {
-            if (const Ref<T> model = show->CreateObject<T>(loaded, asset, true)) {
+            if (const Ref<T> model = show->template CreateObject<T>(loaded, asset, true)) {
                 configure(*model, info);
                 SetUpModel(*model, asset, info);
             }

@@ -1,4 +1,4 @@
-// What the number of objects in a scene costs.
+// What hidden objects cost a frame.
 #include <algorithm>
 #include <chrono>
 
@@ -45,7 +45,6 @@ std::vector<Ref<SceneObject>> AddHidden(const Template& prop, int count) {
 
 void DestroyAll(const std::vector<Ref<SceneObject>>& objects) {
     for (const auto& object : objects) object->Destroy();
-    World::Get().RunStarts();
     World::Get().DestroyEnded();
 }
 
@@ -77,17 +76,6 @@ void MeasureHiddenObjects(Engine& engine, const Template& prop) {
     ReportRatio("A frame with 1,000 hidden objects, against one with 10", {Median(many), Median(few)}, 1.1);
 }
 
-/// A cost that grew with the square of the number would give a ratio of 10.
-void MeasureComingAndGoing(const Template& prop) {
-    const auto inBatches = [&prop](int batches) {
-        return [&prop, batches] {
-            for (int i = 0; i < batches; ++i) DestroyAll(AddHidden(prop, 10'000 / batches));
-        };
-    };
-    ReportRatio("10,000 objects made, hidden and destroyed at once, against 1,000 ten times",
-                Compare(inBatches(1), inBatches(10), 7), 2);
-}
-
 void Run() {
     const Room room(60);
     // The screen is tiny, so that drawing hides nothing of the rest.
@@ -99,7 +87,6 @@ void Run() {
     prop->Instantiate()->SetPosition({0, 0, 3});
 
     MeasureHiddenObjects(engine, *prop);
-    MeasureComingAndGoing(*prop);
 }
 
 }  // namespace

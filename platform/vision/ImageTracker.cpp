@@ -60,28 +60,30 @@ void ImageTracker::State::AdoptFinds(const Frame& frame) {
     for (const Find& find : finds.get()) {
         if (!targets.contains(find.target)) continue;
         // The find belongs to an earlier picture, and counts only if it can be followed into this one.
-        Follower follower(targets.at(find.target), find.placement);
+        Follower follower(targets.at(find.target), find.placement, find.share);
         follower.Follow(frame);
         const auto present = followers.find(find.target);
-        if (present != followers.end() && present->second.Seen()) continue;
+        if (present != followers.end() && present->second.Seen() && present->second.Share() > 0.85 * follower.Share()) continue;
         followers.insert_or_assign(find.target, std::move(follower));
         for (const int rival : RivalsOf(find.target, frame)) followers.erase(rival);
     }
 }
 
 void ImageTracker::State::StartSearch(const Frame& frame) {
-    if (finds.valid() || seenCount >= std::min(simultaneous, targets.size())) return;
-    const bool calm = seenCount > 0 && framesSinceChange > kRestlessFrames;
+    std::vector<Find> sure = Followed();
+    const bool doubts = std::erase_if(sure, [&](const Find& find) { return followers.at(find.target).InDoubt(); });
+    if (finds.valid() || sure.size() >= std::min(simultaneous, targets.size())) return;
+    const bool calm = seenCount > 0 && !doubts && framesSinceChange > kRestlessFrames;
     if (calm && framesSinceChange % kCalmSearchInterval != 0) return;
     if (!search) search = std::make_shared<TargetSearch>(targets);
     finds = WorkerPool::Get().Submit(
-        [search = search, frame, followed = Followed()] { return search->Search(frame, followed); });
+        [search = search, frame, sure] { return search->Search(frame, sure); });
 }
 
 std::vector<Find> ImageTracker::State::Followed() const {
     std::vector<Find> followed;
     for (const auto& [target, follower] : followers) {
-        if (follower.Seen()) followed.push_back({target, follower.Place()});
+        if (follower.Seen()) followed.push_back({target, follower.Place(), follower.Share()});
     }
     return followed;
 }
@@ -117,7 +119,7 @@ void ImageTracker::SetSimultaneous(int count) { state->simultaneous = std::max(c
 
 std::vector<Sighting> ImageTracker::Track(const CameraPicture& picture) {
     if (state->targets.empty() || !picture.picture || picture.picture->pixels.empty()) return {};
-    const Frame frame{Pyramid(GreyOf(*picture.picture)), CameraMatrix(picture.intrinsics)};
+    const Frame frame(picture);
     state->Follow(frame);
     state->AdoptFinds(frame);
 

@@ -49,20 +49,22 @@ float Orientation(const cv::Mat1b& level, cv::Point at) {
 }  // namespace
 
 cv::Mat1b NormaliseContrast(const cv::Mat1b& grey) {
-    constexpr float kNoiseFloor = 1.5f;  // Grey levels; keeps flat areas flat.
-    constexpr float kContrast = 40;
+    constexpr int kGreyLevel = 64;  // Fixed point, which is much faster here than floats.
+    constexpr double kNoiseFloor = 1.5 * kGreyLevel;  // Keeps flat areas flat.
+    constexpr double kContrast = 40;
     const cv::Size window(25, 25);
 
-    cv::Mat1f band, lighting, contrast;
-    grey.convertTo(band, CV_32F);
-    cv::GaussianBlur(band, band, {5, 5}, 1);
-    cv::blur(band, lighting, window);
-    band -= lighting;
-    cv::blur(cv::abs(band), contrast, window);
+    cv::Mat1s band, work, contrast;
+    grey.convertTo(work, CV_16S, kGreyLevel);
+    cv::GaussianBlur(work, band, {5, 5}, 1);
+    cv::blur(band, work, window);
+    band -= work;
+    work = cv::abs(band);
+    cv::blur(work, contrast, window);
     contrast += kNoiseFloor;
-    cv::divide(band, contrast, band);
+    cv::divide(band, contrast, band, kContrast);
     cv::Mat1b normalised;
-    band.convertTo(normalised, CV_8U, kContrast, 128);
+    band.convertTo(normalised, CV_8U, 1, 128);
     return normalised;
 }
 

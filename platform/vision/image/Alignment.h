@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "vision/image/PlacementFit.h"
+#include "vision/image/Evidence.h"
 #include "vision/image/TargetModel.h"
 
 namespace arshow {
@@ -13,22 +13,27 @@ enum class Reach {
     Far,   ///< About half its size, at several times the cost.
 };
 
+/// What is expected of a target in a camera picture.
+struct Guess {
+    Placement placement;
+    /// Where it was one picture earlier. It is blurred by its way from there.
+    Placement before = placement;
+    /// The share of that way for which the shutter is open.
+    double shutter = 0;
+};
+
 /// How a target fits a camera picture best.
 struct Alignment {
-    /// Whether the evidence could not have come about by chance, wherever the target was looked for.
-    bool ProvesPresence() const;
-    /// Whether it is enough for a target that was just there, and may be blurred or partly covered now.
-    bool SuggestsPresence() const;
+    
 
     Placement placement;
+    double shutter = 0;
     std::vector<Observation> observations;
-    /// How many patches were seen where the placement puts them, and what share that is of those looked for.
-    int agreeing = 0;
-    double share = 0;
+    Support support;
 };
 
 /// Aligns the target's own pixels with the camera picture, coarse then fine. Nothing but the guess comes from
 /// earlier pictures, so errors never add up.
-Alignment Align(const TargetModel& target, const Frame& frame, const Placement& guess, Reach reach);
+Alignment Align(const TargetModel& target, const Frame& frame, const Guess& guess, Reach reach);
 
 }  // namespace arshow

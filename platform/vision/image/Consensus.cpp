@@ -1,6 +1,8 @@
 #include "vision/image/Consensus.h"
 
 #include <algorithm>
+#include <functional>
+#include <map>
 #include <opencv2/calib3d.hpp>
 
 namespace arshow {
@@ -10,14 +12,15 @@ constexpr std::size_t kFewestPairs = 4;
 constexpr std::size_t kMostSeeds = 150;
 constexpr std::size_t kMostGroups = 3;
 
-float SquaredLength(const auto& value) { return value.dot(value); }
+float SquaredLength(cv::Vec2f step) { return step[0] * step[0] + step[1] * step[1]; }
 
 bool Agree(const FeaturePair& seed, const FeaturePair& other) {
-    constexpr float kSlack = 0.25f, kPixelSlack = 3, kSlopeSlack = 0.45f;
-    const cv::Vec2f expected = seed.slope * (other.place - seed.place);
-    const float allowed = kSlack * kSlack * SquaredLength(expected) + SquaredLength(cv::Vec2f::all(kPixelSlack * other.scale));
-    return SquaredLength(other.pixel - seed.pixel - expected) < allowed &&
-           SquaredLength(other.slope - seed.slope) < kSlopeSlack * kSlopeSlack * SquaredLength(seed.slope);
+    constexpr float kSlack = 0.25f, kPixelSlack = 4, kSlopeSlack = 0.45f;
+    const float u = other.place[0] - seed.place[0], v = other.place[1] - seed.place[1];
+    const cv::Vec2f expected(seed.slope(0, 0) * u + seed.slope(0, 1) * v, seed.slope(1, 0) * u + seed.slope(1, 1) * v);
+    const cv::Vec2f error(other.pixel[0] - seed.pixel[0] - expected[0], other.pixel[1] - seed.pixel[1] - expected[1]);
+    return SquaredLength(error) < SquaredLength({kPixelSlack * other.scale, 0}) + kSlack * kSlack * SquaredLength(expected) &&
+           cv::norm(other.slope - seed.slope) < kSlopeSlack * cv::norm(seed.slope);
 }
 
 /// Several views and sizes show the same corner, which is still only one piece of evidence.
@@ -37,18 +40,22 @@ Consensus WithoutRepeats(const Consensus& pairs) {
 
 std::vector<Consensus> FindConsensus(std::vector<FeaturePair> pairs) {
     std::ranges::stable_sort(pairs, {}, &FeaturePair::distance);
+    const auto supportOf = [&](const FeaturePair& seed) {
+        return std::ranges::count_if(pairs, [&](const FeaturePair& pair) { return Agree(seed, pair); });
+    };
+    std::multimap<std::size_t, FeaturePair, std::greater<>> seeds;
+    for (const FeaturePair& seed : std::span(pairs).first(std::min(kMostSeeds, pairs.size()))) {
+        seeds.emplace(supportOf(seed), seed);
+    }
+
     std::vector<Consensus> groups;
-    while (groups.size() < kMostGroups) {
-        FeaturePair bestSeed;
-        std::size_t most = 0;
-        for (const FeaturePair& seed : std::span(pairs).first(std::min(kMostSeeds, pairs.size()))) {
-            const std::size_t count = std::ranges::count_if(pairs, [&](const auto& pair) { return Agree(seed, pair); });
-            if (count > most) most = count, bestSeed = seed;
-        }
-        if (most < kFewestPairs) break;
-        const auto group = std::ranges::stable_partition(pairs, [&](const auto& pair) { return !Agree(bestSeed, pair); });
-        groups.push_back(WithoutRepeats({group.begin(), group.end()}));
-        pairs.erase(group.begin(), group.end());
+    for (const auto& [support, seed] : seeds) {
+        if (support < kFewestPairs || groups.size() == kMostGroups) break;
+        // Most of this one's supporters may have gone into a larger group.
+        if (2 * std::size_t(supportOf(seed)) < support) continue;
+        const auto rest = std::stable_partition(pairs.begin(), pairs.end(), std::bind_front(Agree, seed));
+        groups.push_back(WithoutRepeats({pairs.begin(), rest}));
+        pairs.erase(pairs.begin(), rest);
     }
     std::erase_if(groups, [](const Consensus& group) { return group.size() < kFewestPairs; });
     return groups;

@@ -1,47 +1,63 @@
 #include "vision/image/Follower.h"
 
 namespace arshow {
+namespace {
 
-Follower::Follower(std::shared_ptr<const TargetModel> target, const Placement& placement)
-    : target(std::move(target)), placement(placement) {}
+constexpr int kPatience = 10;       // Frames for which a lost target is looked for where it was.
+constexpr double kForgetting = 0.97;  // By which, in each frame, seeing less of a target becomes usual.
+constexpr double kSuddenRoll = 0.22;  // Radians.
+
+double Merit(const Alignment& alignment) { return alignment.support.patches * alignment.support.share; }
+
+}  // namespace
+
+Follower::Follower(std::shared_ptr<const TargetModel> target, const Placement& placement, double share)
+    : target(std::move(target)), placement(placement), usualShare(share) {}
 
 void Follower::Follow(const Frame& frame) {
-    const Alignment alignment = Look(frame);
-    if (Seen() ? !alignment.SuggestsPresence() : !alignment.ProvesPresence()) {
+    const std::optional<Alignment> alignment = Look(frame);
+    if (!alignment) {
         framesSeen = 0;
+        share = 0;
         ++framesMissed;
         return;
     }
-    const Fit rigid = FitRigidly(alignment.placement, alignment.observations, frame.camera);
+    const Fit rigid = FitRigidly(alignment->placement, alignment->observations, frame.camera);
     steady = Seen() ? Steadied(rigid, steady) : rigid.placement;
-    velocity = Seen() ? alignment.placement - placement : Change();
-    placement = alignment.placement;
-    share = alignment.share;
+    velocity = Seen() ? alignment->placement - placement : Change();
+    placement = alignment->placement;
+    shutter = alignment->shutter;
+    share = alignment->support.share;
+    usualShare = std::max(share, usualShare * kForgetting);
     ++framesSeen;
     framesMissed = 0;
 }
 
-bool Follower::HasGivenUp() const {
-    constexpr int kPatience = 10;
-    return framesMissed > kPatience;
-}
+bool Follower::HasGivenUp() const { return framesMissed > kPatience; }
 
-Alignment Follower::Look(const Frame& frame) const {
-    // A sudden drop in agreement may mean that the target was caught by the wrong part of a pattern.
-    const auto convinces = [&](const Alignment& alignment) {
-        return Seen() && alignment.ProvesPresence() && alignment.share > 0.75 * share;
+std::optional<Alignment> Follower::Look(const Frame& frame) const {
+    const auto align = [&](const Placement& guess, Reach reach) {
+        return Align(*target, frame, {guess, placement, shutter}, reach);
     };
     Placement expected = placement + (Seen() ? velocity : Change());
     expected.distortion = placement.distortion;
-    Alignment best = Align(*target, frame, expected, Reach::Near);
-    const auto tryFrom = [&](Placement guess, Reach reach) {
-        if (convinces(best)) return;
-        Alignment other = Align(*target, frame, guess, reach);
-        if (other.agreeing > best.agreeing) best = std::move(other);
+    const Alignment likeliest = align(expected, Reach::Near);
+
+    Alignment best = likeliest;
+    const auto tryFrom = [&](const Placement& guess, Reach reach) {
+        if (best.support.ProvesPresence() && !IsDoubtful(best.support.share)) return;
+        Alignment other = align(guess, reach);
+        if (Merit(other) > Merit(best)) best = std::move(other);
     };
     tryFrom(placement, Reach::Far);
+    if (Seen()) tryFrom(expected, Reach::Far);
+    for (const double roll : {kSuddenRoll, -kSuddenRoll}) tryFrom(expected + Change(0, 0, roll), Reach::Near);
     tryFrom(best.placement, Reach::Near);
-    return best;
+
+    // The more places are tried, the likelier one fits by chance; so weak evidence counts only in the first.
+    if (best.support.ProvesPresence() && best.support.share > usualShare / 2) return best;
+    if (Seen() && likeliest.support.SuggestsPresence()) return likeliest;
+    return {};
 }
 
 }  // namespace arshow

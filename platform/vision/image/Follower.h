@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
 #include "vision/image/Alignment.h"
 #include "vision/image/Steadying.h"
@@ -11,8 +12,8 @@ namespace arshow {
 /// looking where it was for a moment, since blur or a passing hand are soon over.
 class Follower {
 public:
-    /// Starts from where the target was in an earlier picture.
-    Follower(std::shared_ptr<const TargetModel> target, const Placement& placement);
+    /// Starts from where the target was in an earlier picture, and the share of it that was seen there.
+    Follower(std::shared_ptr<const TargetModel> target, const Placement& placement, double share);
 
     void Follow(const Frame& frame);
 
@@ -20,19 +21,27 @@ public:
     bool Seen() const { return framesSeen > 0; }
     std::int64_t FramesSeen() const { return framesSeen; }
     bool HasGivenUp() const;
+    /// Of the last alignment.
+    double Share() const { return share; }
+    /// Whether much less of the target agrees than lately. Something may have come before it, or it may have been
+    /// caught by the wrong part of a pattern.
+    bool InDoubt() const { return IsDoubtful(share); }
 
     /// Where it was last seen: as it fits the picture best, and as content should stand on it.
     const Placement& Place() const { return placement; }
     Pose SteadyPose() const { return FromCv(steady.pose); }
 
 private:
-    Alignment Look(const Frame& frame) const;
+    bool IsDoubtful(double newShare) const { return newShare < 0.75 * usualShare; }
+    std::optional<Alignment> Look(const Frame& frame) const;
 
     std::shared_ptr<const TargetModel> target;
     Placement placement;
     Placement steady;
     Change velocity;
-    double share = 0;  ///< Of the last alignment.
+    double shutter = 0.2;
+    double share = 0;
+    double usualShare;
     std::int64_t framesSeen = 0;
     int framesMissed = 0;
 };

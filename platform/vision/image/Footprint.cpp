@@ -29,7 +29,7 @@ Footprint::Footprint(const TargetModel& target, const Placement& placement, cons
     const cv::Matx33d toPixels = frame.camera * placement.ToCamera();
     const cv::Size size = frame.pyramid[0].size();
     const float bottom = 0.5f / target.AspectRatio();
-    Polygon places{{-0.5f, -bottom}, {0.5f, -bottom}, {0.5f, bottom}, {-0.5f, bottom}};
+    places = {{-0.5f, -bottom}, {0.5f, -bottom}, {0.5f, bottom}, {-0.5f, bottom}};
     for (const cv::Matx13d& edge : {cv::Matx13d(1, 0, 0), cv::Matx13d(0, 1, 0), cv::Matx13d(-1, 0, size.width),
                                     cv::Matx13d(0, -1, size.height)}) {
         places = Clipped(places, edge * toPixels);
@@ -43,6 +43,15 @@ Footprint::Footprint(const TargetModel& target, const Placement& placement, cons
 double Footprint::Breadth() const { return area > 0 ? area / (cv::arcLength(outline, true) / 2 - Side()) : 0; }
 
 cv::Rect Footprint::Bounds() const { return cv::boundingRect(outline); }
+
+double Footprint::DistanceFrom(const cv::Matx33d& toPixels) const {
+    double distance = 0;
+    for (std::size_t i = 0; i < outline.size(); ++i) {
+        const cv::Vec2d other = Apply(toPixels, {places[i].x, places[i].y});
+        distance += cv::norm(other - cv::Vec2d(outline[i].x, outline[i].y)) / outline.size();
+    }
+    return distance;
+}
 
 bool Footprint::Coincides(const Footprint& other) const {
     if (area == 0 || other.area == 0) return false;

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "vision/image/Frame.h"
 #include "vision/image/Placement.h"
 #include "vision/image/TargetModel.h"
 
@@ -19,11 +20,14 @@ public:
     /// Pixels per unit of place, on average.
     double Scale() const { return std::sqrt(area / areaOnTarget); }
     cv::Rect Bounds() const;
+    /// How many pixels its corners lie from where another homography puts them, on average.
+    double DistanceFrom(const cv::Matx33d& toPixels) const;
     /// Whether both are much the same area, so that only one of their targets can really be there.
     bool Coincides(const Footprint& other) const;
 
 private:
-    std::vector<cv::Point2f> outline;
+    std::vector<cv::Point2f> places;   ///< Its corners on the target,
+    std::vector<cv::Point2f> outline;  ///< and in the picture.
     double area = 0;
     double areaOnTarget = 1;
 };

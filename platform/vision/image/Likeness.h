@@ -1,5 +1,6 @@
 #pragma once
 
+#include "vision/image/Frame.h"
 #include "vision/image/Placement.h"
 #include "vision/image/TargetModel.h"
 

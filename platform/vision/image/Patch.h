@@ -1,9 +1,9 @@
 #pragma once
 
-#include <array>
 #include <optional>
 
 #include "vision/image/Pyramid.h"
+#include "vision/image/Tile.h"
 
 namespace arshow {
 
@@ -11,35 +11,39 @@ namespace arshow {
 /// Brightness, contrast and an even slope of the lighting make no difference to it.
 class Patch {
 public:
-    static constexpr int kSide = 12;
+    static constexpr int kSide = Tile::kSide;
+    static constexpr int kLongestBlur = 14;
 
     struct Match {
         cv::Vec2d shift;        ///< From where the patch was expected.
         cv::Matx22d certainty;  ///< The inverse of the shift's covariance.
         double correlation;
+        double contrast;  ///< As the camera picture shows the patch.
     };
 
     /// The patch around a column and row of the level; none if it is blank or not wholly on the target.
-    /// `toTarget` maps the level to pixel positions of the target's full picture.
-    static std::optional<Patch> Draw(const Pyramid& target, const cv::Matx33d& toTarget, cv::Vec2d around);
+    /// `toTarget` maps the level to pixel positions of the target's full picture, and `blur` is how far the
+    /// patch moved while the shutter was open.
+    static std::optional<Patch> Draw(const Pyramid& target, const cv::Matx33d& toTarget, cv::Vec2d around, cv::Vec2d blur);
 
     cv::Vec2d Middle() const { return cv::Vec2d(corner.x, corner.y) + cv::Vec2d::all((kSide - 1) / 2.0); }
     /// The standard deviation of the target's grey levels in it.
     float Contrast() const { return contrast; }
+    /// From 0 for a straight edge, which fits in many places, to 1 for detail that is sharp in every direction.
+    double Cornerness() const { return 2 * std::sqrt(std::max(0.0, cv::determinant(sharpness))) / cv::trace(sharpness); }
 
-    /// The correlation at every whole shift up to `radius` from `shift`; 0 where the patch would leave the level.
-    cv::Mat1f Correlations(const cv::Mat1b& level, cv::Point shift, int radius) const;
+    /// The correlation at every whole shift up to `radius`; 0 where the patch would leave the level.
+    cv::Mat1f Correlations(const cv::Mat1b& level, int radius) const;
     /// Slides from a shift to the best fit, if there is one within a pixel or two.
     std::optional<Match> Settle(const cv::Mat1b& level, cv::Point shift) const;
-
-    using Pixels = std::array<float, kSide * kSide>;
 
 private:
     cv::Point corner;
     float contrast;
-    Pixels pixels;  ///< Of length one.
-    Pixels slopeX;
-    Pixels slopeY;
+    Tile pixels;  ///< Of length one.
+    Tile slopeX;
+    Tile slopeY;
+    cv::Matx22d sharpness;  ///< The dot products of the slopes.
 };
 
 }  // namespace arshow

@@ -39,6 +39,11 @@ Placement Placement::Mirrored(cv::Vec2d place) const {
             distortion};
 }
 
+Placement Placement::Panned(cv::Vec3d from, cv::Vec3d to) const {
+    const cv::Matx33d turn = RotationBy(cv::normalize(from).cross(cv::normalize(to)));
+    return {{turn * pose.rotation, turn * pose.translation}, distortion};
+}
+
 bool Placement::FacesCamera() const { return cv::determinant(ToCamera()) > 0; }
 
 Placement Placement::operator+(const Change& change) const {

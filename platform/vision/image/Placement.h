@@ -21,6 +21,8 @@ struct Placement {
     cv::Matx33d ToCamera() const;
     /// Tilted as far to the other side of the line of sight to `place`, which from afar looks the same.
     Placement Mirrored(cv::Vec2d place) const;
+    /// As the camera sees it after turning so that what lay in one direction lies in another close by.
+    Placement Panned(cv::Vec3d from, cv::Vec3d to) const;
     bool FacesCamera() const;
 
     Placement operator+(const Change& change) const;

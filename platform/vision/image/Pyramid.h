@@ -22,10 +22,6 @@ private:
     std::vector<cv::Mat1b> levels;
 };
 
-/// A camera picture, ready to be worked on.
-struct Frame {
-    Pyramid pyramid;
-    cv::Matx33d camera;
-};
+
 
 }  // namespace arshow

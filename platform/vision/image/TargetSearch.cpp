@@ -27,10 +27,10 @@ void TargetSearch::BuildIndex() {
 }
 
 std::vector<Feature> TargetSearch::FeaturesOf(const cv::Mat1b& picture) {
-    // Searches take turns: one of the picture at a modest size, whatever the camera's, and one that is slower
-    // but makes out small targets.
+    // Most searches look at the picture at a modest size, whatever the camera's. Every third is slower, but
+    // makes out small targets.
     constexpr double kUsualPixels = 640 * 480, kCloserPixels = 1000 * 750, kMostEnlargement = 4;
-    const double pixels = std::exchange(lookCloser, !lookCloser)
+    const double pixels = searches++ % 3 == 1
                               ? std::min(kCloserPixels, kMostEnlargement * picture.total())
                               : std::min<double>(kUsualPixels, picture.total());
     const cv::Mat1b sized = Resized(picture, WithArea(picture.size(), pixels));
@@ -74,12 +74,12 @@ std::vector<Find> TargetSearch::Verify(std::map<int, std::vector<FeaturePair>> p
         if (!guess) continue;
         // The features may all lie in one corner; each alignment reaches farther out from there.
         const TargetModel& model = *targets.at(target);
-        Alignment alignment = Align(model, frame, *guess, Reach::Near);
-        for (int round = 0; round < 3 && alignment.SuggestsPresence(); ++round) {
-            alignment = Align(model, frame, alignment.placement, Reach::Near);
+        Alignment alignment = Align(model, frame, {*guess}, Reach::Near);
+        for (int round = 0; round < 3 && alignment.support.SuggestsPresence(); ++round) {
+            alignment = Align(model, frame, {alignment.placement}, Reach::Near);
         }
-        if (alignment.ProvesPresence()) {
-            finds.push_back({target, alignment.placement});
+        if (alignment.support.ProvesPresence()) {
+finds.push_back({target, alignment.placement, alignment.support.share});
         } else if (++failures == kMostFailures) {
             break;
         }

@@ -16,6 +16,7 @@ using TargetModels = std::map<int, std::shared_ptr<const TargetModel>>;
 struct Find {
     int target;
     Placement placement;
+    double share;  ///< Of its alignment.
 };
 
 /// Looks for a set of targets anywhere in camera pictures. All their features share one index, so many targets
@@ -44,7 +45,7 @@ private:
     TargetModels targets;
     std::vector<Entry> entries;
     std::optional<DescriptorIndex> index;
-    bool lookCloser = false;
+    unsigned searches = 0;
 };
 
 }  // namespace arshow

@@ -1,0 +1,115 @@
+#include "vision/image/Tile.h"
+
+#include <algorithm>
+#include <opencv2/core/hal/intrin.hpp>
+
+namespace arshow {
+namespace {
+
+using Lanes = cv::v_float32x4;
+constexpr int kLanes = 4;
+static_assert(Tile::kSide == 3 * kLanes);
+
+Lanes All(float value) { return cv::v_setall_f32(value); }
+Lanes Mix(Lanes from, Lanes to, Lanes share) { return cv::v_muladd(to - from, share, from); }
+Lanes Load(const std::uint8_t* at) { return cv::v_cvt_f32(cv::v_reinterpret_as_s32(cv::v_load_expand_q(at))); }
+
+}  // namespace
+
+Tile Tile::Copy(const cv::Mat1f& picture, cv::Point corner) {
+    Tile tile;
+    for (int y = 0; y < kSide; ++y) {
+        const float* row = picture[corner.y + y] + corner.x;
+        for (int x = 0; x < kSide; x += kLanes) cv::v_store(&tile.values[y * kSide + x], cv::v_load(row + x));
+    }
+    return tile;
+}
+
+Tile Tile::Interpolate(const cv::Mat1b& picture, cv::Vec2d corner) {
+    const int column = static_cast<int>(corner[0]), row = static_cast<int>(corner[1]);
+    const Lanes across = All(corner[0] - column), down = All(corner[1] - row);
+    Tile tile;
+    for (int x = 0; x < kSide; x += kLanes) {
+        const std::uint8_t* at = picture[row] + column + x;
+        Lanes upper = Mix(Load(at), Load(at + 1), across);
+        for (int y = 0; y < kSide; ++y) {
+            at += picture.step[0];
+            const Lanes lower = Mix(Load(at), Load(at + 1), across);
+            cv::v_store(&tile.values[y * kSide + x], Mix(upper, lower, down));
+            upper = lower;
+        }
+    }
+    return tile;
+}
+
+float Tile::Dot(const float* square, std::size_t stride) const {
+    Lanes left = All(0), middle = left, right = left;
+    for (int y = 0; y < kSide; ++y) {
+        const float *own = &values[y * kSide], *other = square + y * stride;
+        left = cv::v_muladd(cv::v_load(own), cv::v_load(other), left);
+        middle = cv::v_muladd(cv::v_load(own + kLanes), cv::v_load(other + kLanes), middle);
+        right = cv::v_muladd(cv::v_load(own + 2 * kLanes), cv::v_load(other + 2 * kLanes), right);
+    }
+    return cv::v_reduce_sum(left + middle + right);
+}
+
+void Tile::Add(const Tile& other, float factor) {
+    for (int i = 0; i < kArea; i += kLanes) {
+        cv::v_store(&values[i], cv::v_muladd(cv::v_load(&other.values[i]), All(factor), cv::v_load(&values[i])));
+    }
+}
+
+void Tile::Scale(float factor) {
+    for (float& value : values) value *= factor;
+}
+
+void Tile::RemoveLighting() {
+    static const auto kShapes = [] {
+        std::array<Tile, 3> shapes;
+        for (int i = 0; i < kArea; ++i) {
+            shapes[0].values[i] = 1;
+            shapes[1].values[i] = i % kSide - (kSide - 1) / 2.0f;
+            shapes[2].values[i] = i / kSide - (kSide - 1) / 2.0f;
+        }
+        for (Tile& shape : shapes) shape.Scale(1 / std::sqrt(shape.Dot(shape)));
+        return shapes;
+    }();
+    const Lanes level = All(Dot(kShapes[0])), across = All(Dot(kShapes[1])), down = All(Dot(kShapes[2]));
+    for (int i = 0; i < kArea; i += kLanes) {
+        const auto shape = [&](int which) { return cv::v_load(&kShapes[which].values[i]); };
+        cv::v_store(&values[i], cv::v_load(&values[i]) - level * shape(0) - across * shape(1) - down * shape(2));
+    }
+}
+
+void Resample(const cv::Mat1b& picture, cv::Vec2f origin, const cv::Matx22f& slope, cv::Mat1f& canvas) {
+    constexpr float kJustOverOne = 1.01f;
+    const Lanes lastX = All(picture.cols - kJustOverOne), lastY = All(picture.rows - kJustOverOne);
+    const std::uint8_t* const pixels = picture.data;
+    const int stride = static_cast<int>(picture.step[0]), width = canvas.cols;
+    for (int y = 0; y < canvas.rows; ++y) {
+        float* const out = canvas[y];
+        const Lanes startX = All(origin[0] + y * slope(0, 1)), startY = All(origin[1] + y * slope(1, 1));
+        for (int x = 0; x < width; x += kLanes) {
+            const Lanes steps = All(x) + Lanes(0, 1, 2, 3);
+            const Lanes u = cv::v_min(cv::v_max(startX + steps * All(slope(0, 0)), All(0)), lastX);
+            const Lanes v = cv::v_min(cv::v_max(startY + steps * All(slope(1, 0)), All(0)), lastY);
+            const Lanes column = cv::v_cvt_f32(cv::v_trunc(u)), row = cv::v_cvt_f32(cv::v_trunc(v));
+            int offsets[kLanes];
+            cv::v_store(offsets, cv::v_trunc(row * All(stride) + column));
+
+            // The four pixels around each position travel as the bytes of one number.
+            const auto around = [&](int lane) {
+                const std::uint8_t *upper = pixels + offsets[lane], *lower = upper + stride;
+                return unsigned(upper[0] | upper[1] << 8) | unsigned(lower[0] | lower[1] << 8) << 16;
+            };
+            const cv::v_uint32x4 packed(around(0), around(1), around(2), around(3));
+            const auto byte = [](cv::v_uint32x4 bits) {
+                return cv::v_cvt_f32(cv::v_reinterpret_as_s32(bits & cv::v_setall_u32(255)));
+            };
+            cv::v_store(out + x, Mix(Mix(byte(packed), byte(packed >> 8), u - column),
+                                     Mix(byte(packed >> 16), byte(packed >> 24), u - column), v - row));
+        }
+    }
+}
+
+}  // namespace arshow

@@ -2,6 +2,7 @@
 
 #include <opencv2/imgproc.hpp>
 
+#include "media/Pictures.h"
 #include "vision/features/Conversions.h"
 #include "vision/image/Studio.h"
 
@@ -13,10 +14,7 @@ std::vector<Photograph> LoadPhotographs() {
                                    "nature/Garden", "nature/GreenMeadow", "nature/RainDrops", "nature/YellowFlower",
                                    "abstract/Elephants"}) {
         const std::string path = "/usr/share/backgrounds/mate/" + name + ".jpg";
-        cv::Mat1b picture(600, 800);
-        FILE* pipe = popen(("ffmpeg -v error -i " + path + " -vf scale=800:600 -pix_fmt gray -f rawvideo -").c_str(), "r");
-        if (fread(picture.data, picture.total(), 1, pipe) != 1) throw std::runtime_error(path);
-        pclose(pipe);
+        const cv::Mat1b picture = Resized(GreyOf(DecodePicture(ReadFile(path), path)), {800, 600});
         photographs.push_back({name.substr(name.find('/') + 1), picture});
     }
     return photographs;

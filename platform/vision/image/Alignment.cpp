@@ -59,11 +59,9 @@ private:
     double Motion() const { return Footprint(target, result.placement, frame).DistanceFrom(frame.camera * before.ToCamera()); }
 
     std::vector<Patch> DrawPatches(int level, int count, double shutter) const {
-        constexpr int kMargin = Patch::kSide / 2 + 2;
         const cv::Matx33d toLevel = ToLevel(result.placement, level), toLevelBefore = ToLevel(before, level);
         const cv::Matx33d toTarget = target.ToPixels() * toLevel.inv();
-        const cv::Size size = frame.pyramid[level].size();
-        const cv::Rect2d inner(kMargin, kMargin, size.width - 2 * kMargin, size.height - 2 * kMargin);
+        const cv::Rect2d inner = Patch::Room(frame.pyramid[level].size());
         std::vector<Patch> patches;
         patches.reserve(count);
         for (const cv::Vec2d& spot : target.Spots(target.Pixels().LevelFor(targetStep * (1 << level)))) {

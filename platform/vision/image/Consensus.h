@@ -17,9 +17,13 @@ struct FeaturePair {
     int distance;       ///< Between the descriptors.
 };
 
-using Consensus = std::vector<FeaturePair>;
+/// Pairs that say the same about a target.
+struct Consensus {
+    std::vector<FeaturePair> pairs;
+    double weight;  ///< How unlikely it is that they do so by chance.
+};
 
-/// The few largest groups of pairs that say the same about a target, largest first.
+/// The few weightiest groups among the pairs of one target.
 std::vector<Consensus> FindConsensus(std::vector<FeaturePair> pairs);
 
 /// The placement that a group speaks for, unless it falls apart on a closer look.

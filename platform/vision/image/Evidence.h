@@ -11,7 +11,7 @@ namespace arshow {
 /// How strongly a camera picture speaks for a target being at a placement.
 struct Support {
     /// Whether it could not have come about by chance, wherever the target was looked for.
-    bool ProvesPresence() const { return patches >= 14 && share >= 0.35; }
+    bool ProvesPresence() const { return patches >= 14 && share >= 0.3; }
     /// Whether it is enough for a target that was just there, and may be blurred or partly covered now.
     bool SuggestsPresence() const { return patches >= 10 && share >= 0.18; }
 

@@ -78,6 +78,11 @@ std::optional<Patch> Patch::Draw(const Pyramid& target, const cv::Matx33d& toTar
     return patch;
 }
 
+cv::Rect Patch::Room(cv::Size picture) {
+    constexpr int kMargin = kSide / 2 + 2;
+    return {kMargin, kMargin, picture.width - 2 * kMargin, picture.height - 2 * kMargin};
+}
+
 cv::Mat1f Patch::Correlations(const cv::Mat1b& level, int radius) const {
     cv::Mat1f correlations(2 * radius + 1, 2 * radius + 1, 0.0f);
     const cv::Rect wanted(corner - cv::Point(radius, radius), cv::Size(kSide + 2 * radius, kSide + 2 * radius));

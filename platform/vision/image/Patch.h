@@ -26,6 +26,9 @@ public:
     /// patch moved while the shutter was open.
     static std::optional<Patch> Draw(const Pyramid& target, const cv::Matx33d& toTarget, cv::Vec2d around, cv::Vec2d blur);
 
+    /// Where in a picture the middle of a patch can lie.
+    static cv::Rect Room(cv::Size picture);
+
     cv::Vec2d Middle() const { return cv::Vec2d(corner.x, corner.y) + cv::Vec2d::all((kSide - 1) / 2.0); }
     /// The standard deviation of the target's grey levels in it.
     float Contrast() const { return contrast; }

@@ -55,11 +55,10 @@ struct Spot {
 
 /// The best spot of each small cell that has any detail, strongest first. Corners count more than edges.
 std::vector<Spot> StrongSpots(const cv::Mat1b& level) {
-    constexpr int kMargin = Patch::kSide / 2 + 2;
     constexpr float kFaintest = 0.1f;
     const auto [least, greatest] = GradientVariances(level);
     const cv::Mat1f strength = least + 0.1 * greatest;
-    const cv::Rect inner(kMargin, kMargin, level.cols - 2 * kMargin, level.rows - 2 * kMargin);
+    const cv::Rect inner = Patch::Room(level.size());
     const int cell = std::max(5, cvRound(std::sqrt(level.total()) / 64));
     std::vector<Spot> spots;
     for (int y = inner.y; y < inner.br().y; y += cell) {
@@ -95,7 +94,9 @@ bool HasDetail(const Pyramid& pixels) {
     constexpr int kFewestPatches = 4;
     const cv::Mat1b& level = pixels[pixels.LevelFor(std::sqrt(pixels[0].total()) / 200)];
     const auto [least, greatest] = GradientVariances(level);
-    return cv::countNonZero(least > kFaintestCorner + 0.05 * greatest) >= kFewestPatches * Patch::kSide * Patch::kSide;
+    const cv::Mat corners = least > kFaintestCorner + 0.05 * greatest;
+    const cv::Rect inner = Patch::Room(level.size());
+    return !inner.empty() && cv::countNonZero(corners(inner)) >= kFewestPatches * Tile::kArea;
 }
 
 }  // namespace

@@ -7,9 +7,21 @@
 #include "vision/image/Likeness.h"
 
 namespace arshow {
+namespace {
+
+/// A letter or two in the same type can be a good share of a plain target's patches; but then the rest of it
+/// looks nothing like the camera picture.
+bool Convinces(const Alignment& alignment, const TargetModel& target, const Frame& frame) {
+    constexpr double kEnough = 0.8;
+    const double share = alignment.support.share;
+    return alignment.support.ProvesPresence() &&
+           (share > kEnough || share + Likeness(target, alignment.placement, frame) > kEnough);
+}
+
+}  // namespace
 
 std::vector<Find> TargetSearch::Search(const Frame& frame, const std::vector<Find>& followed) {
-    if (!index) BuildIndex();
+if (!index) BuildIndex();
     auto pairs = Pair(FeaturesOf(frame.pyramid[0]));
     for (const Find& find : followed) pairs.erase(find.target);
     return Choose(Verify(std::move(pairs), frame), followed, frame);
@@ -27,10 +39,10 @@ void TargetSearch::BuildIndex() {
 }
 
 std::vector<Feature> TargetSearch::FeaturesOf(const cv::Mat1b& picture) {
-    // Most searches look at the picture at a modest size, whatever the camera's. Every third is slower, but
+    // Most searches look at the picture at a modest size, whatever the camera's. Every fourth is slower, but
     // makes out small targets.
-    constexpr double kUsualPixels = 640 * 480, kCloserPixels = 1000 * 750, kMostEnlargement = 4;
-    const double pixels = searches++ % 3 == 1
+    constexpr double kUsualPixels = 640 * 480, kCloserPixels = 1280 * 960, kMostEnlargement = 4;
+    const double pixels = searches++ % 4 == 1
                               ? std::min(kCloserPixels, kMostEnlargement * picture.total())
                               : std::min<double>(kUsualPixels, picture.total());
     const cv::Mat1b sized = Resized(picture, WithArea(picture.size(), pixels));
@@ -64,7 +76,7 @@ std::vector<Find> TargetSearch::Verify(std::map<int, std::vector<FeaturePair>> p
     for (auto& [target, own] : pairs) {
         for (Consensus& group : FindConsensus(std::move(own))) groups.emplace_back(target, std::move(group));
     }
-    std::ranges::stable_sort(groups, std::greater(), [](const auto& group) { return group.second.size(); });
+    std::ranges::stable_sort(groups, std::greater(), [](const auto& group) { return group.second.weight; });
 
     constexpr int kMostFailures = 6;
     int failures = 0;
@@ -78,7 +90,7 @@ std::vector<Find> TargetSearch::Verify(std::map<int, std::vector<FeaturePair>> p
         for (int round = 0; round < 3 && alignment.support.SuggestsPresence(); ++round) {
             alignment = Align(model, frame, {alignment.placement}, Reach::Near);
         }
-        if (alignment.support.ProvesPresence()) {
+if (Convinces(alignment, model, frame)) {
 finds.push_back({target, alignment.placement, alignment.support.share});
         } else if (++failures == kMostFailures) {
             break;

@@ -1,0 +1,189 @@
+#include <gmock/gmock.h>
+
+#include <opencv2/imgproc.hpp>
+
+#include "core/WorkerPool.h"
+#include "vision/image/Studio.h"
+
+namespace arshow {
+namespace {
+
+using studio::Poster;
+using studio::Print;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::UnorderedElementsAre;
+
+float DegreesBetween(const Pose& a, const Pose& b) {
+    return glm::degrees(glm::distance(a.rotation * kForward, b.rotation * kForward));
+}
+
+auto Is(int target) { return testing::Field(&Sighting::target, target); }
+
+class ImageTracking : public testing::Test {
+protected:
+    int Add(const cv::Mat& pixels) { return tracker.Add(std::make_shared<TargetPicture>(studio::ToPicture(pixels))); }
+
+    /// What is seen in the last of some pictures of the prints.
+    std::vector<Sighting> See(const std::vector<Print>& prints, int frames = 1, studio::Lighting lighting = {}) {
+        std::vector<Sighting> sightings;
+        while (frames-- > 0) {
+            sightings = tracker.Track(camera.Shoot(prints, lighting));
+            pool.WaitUntilIdle();
+        }
+        return sightings;
+    }
+
+    /// Matches a sighting whose corners lie close to the print's.
+    auto Shows(int target, const Print& print, float pixels = 1) const {
+        const auto error = [=, this](const Sighting& sighting) { return camera.CornerError(sighting.pose, print); };
+        return testing::AllOf(Is(target), testing::ResultOf(error, testing::Lt(pixels)));
+    }
+
+    WorkerPool pool;
+    ImageTracker tracker;
+    const cv::Mat1b backdrop = Poster(100);
+    studio::Camera camera{{480, 360}, backdrop};
+    const cv::Mat1b poster = Poster(1);
+};
+
+TEST_F(ImageTracking, FindsAPictureHoweverItIsSeen) {
+    const struct {
+        const char* name;
+        Size view;
+        float width;
+        Vector2 offset;
+        Vector3 degrees;
+        float covered = 0;
+        studio::Lighting lighting = {};
+    } cases[] = {{"upside down", {320, 240}, 0.5f, {0.1f, 0}, {10, -20, 170}},
+                 {"slanted", {480, 360}, 0.5f, {}, {0, 60, 0}},
+                 {"slanted the other way", {480, 360}, 0.5f, {}, {0, -60, 0}},
+                 {"far, in a portrait view", {720, 1280}, 0.16f, {0.2f, -0.5f}, {25, 0, 90}},
+                 {"overfilling", {480, 360}, 2, {0.2f, 0}, {5, 5, 0}},
+                 {"half out of view", {480, 360}, 0.6f, {0.5f, 0}, {0, 10, 0}},
+                 {"partly covered", {480, 360}, 0.5f, {}, {-15, 0, 0}, 0.4f},
+                 {"dim", {480, 360}, 0.5f, {}, {15, 15, 0}, 0, {.gain = 0.2f, .noise = 4}}};
+    const int target = Add(poster);
+    for (const auto& [name, view, width, offset, degrees, covered, lighting] : cases) {
+        camera = {view, backdrop};
+        const Print print{poster, camera.Facing(width, offset, degrees), {}, covered};
+        const auto sightings = See({print}, 5, lighting);
+        ASSERT_THAT(sightings, ElementsAre(Shows(target, print, 1.5f))) << name;
+        EXPECT_LT(DegreesBetween(sightings[0].pose, print.pose), 1.5f) << name;
+        EXPECT_THAT(See({}), IsEmpty()) << name;
+    }
+}
+
+TEST_F(ImageTracking, TakesFilesOfAnyShapeAndSize) {
+    for (const cv::Size size : {cv::Size(96, 72), {1400, 280}, {300, 700}, {2400, 1800}}) {
+        const Print print{Poster(2, size), camera.Facing(std::min(0.8, 0.5 * size.aspectRatio()), {}, {10, 10, 0})};
+        const int target = Add(print.picture);
+        EXPECT_THAT(See({print}, 3), ElementsAre(Shows(target, print))) << size;
+        tracker.Remove(target);
+    }
+}
+
+TEST_F(ImageTracking, FindsACutOutWhoseShapeIsAllInItsAlpha) {
+    const cv::Mat1b ink(poster.size(), 0);
+    cv::Mat cutOut;
+    cv::merge(std::vector<cv::Mat>{ink, ink, ink, ~poster}, cutOut);
+    const int target = Add(cutOut);
+    const Print print{poster, camera.Facing(0.5f)};
+    EXPECT_THAT(See({print}, 2), ElementsAre(Shows(target, print)));
+}
+
+TEST_F(ImageTracking, ThePoseBelongsToThePictureHandedInEvenInFastMotion) {
+    const int target = Add(poster);
+    const auto poseAt = [&](float frame) {
+        return camera.Facing(0.45f, {0.22f * std::sin(frame / 3), 0}, {0, 2 * frame, frame});
+    };
+    See({{poster, poseAt(0)}});
+    for (int frame = 1; frame < 12; ++frame) {
+        const Print print{poster, poseAt(frame), {{poseAt(frame - 0.25f), poseAt(frame + 0.25f)}}};
+        EXPECT_THAT(See({print}), ElementsAre(Shows(target, print, 3))) << frame;
+    }
+}
+
+TEST_F(ImageTracking, NeverReportsAPictureThatIsGone) {
+    const int target = Add(poster);
+    const Print print{poster, camera.Facing(0.5f)}, other{Poster(2), print.pose};
+    See({print});
+    EXPECT_THAT(See({other}), IsEmpty()) << "it went while it was searched for";
+    EXPECT_THAT(See({print}, 2), ElementsAre(Is(target)));
+    for (int frame = 0; frame < 3; ++frame) EXPECT_THAT(See({other}), IsEmpty());
+    EXPECT_THAT(See({print}), ElementsAre(Is(target)));
+}
+
+TEST_F(ImageTracking, ASmallPictureSeenHeadOnStandsStill) {
+    Add(poster);
+    const Print print{poster, camera.Facing(0.3f)};
+    const studio::Lighting noisy{.noise = 5};
+    Pose before = See({print}, 6, noisy).at(0).pose;
+    for (int frame = 0; frame < 15; ++frame) {
+        const Pose pose = See({print}, 1, noisy).at(0).pose;
+        EXPECT_LT(camera.CornerError(pose, {poster, before}), 0.05f);
+        EXPECT_LT(DegreesBetween(pose, before), 0.1f);
+        before = pose;
+    }
+}
+
+TEST_F(ImageTracking, KeepsAPictureWhenTheFieldOfViewIsWrong) {
+    const int target = Add(poster);
+    for (int frame = 0; frame < 12; ++frame) {
+        CameraPicture picture = camera.Shoot({{poster, camera.Facing(0.6f, {}, {0, 5.0f * frame, 0})}});
+        picture.intrinsics = Intrinsics::FromFieldOfView(picture.intrinsics.size, 80);
+        const auto sightings = tracker.Track(picture);
+        pool.WaitUntilIdle();
+        if (frame == 0) continue;
+        EXPECT_THAT(sightings, ElementsAre(Is(target))) << frame;
+    }
+}
+
+TEST_F(ImageTracking, FollowsSeveralUpToTheLimit) {
+    const Print left{poster, camera.Facing(0.4f, {-0.25f, 0})}, right{Poster(2), camera.Facing(0.4f, {0.25f, 0})};
+    const int first = Add(left.picture), second = Add(right.picture);
+    EXPECT_THAT(See({right}, 15), ElementsAre(Is(second)));
+    EXPECT_THAT(See({left, right}, 5), UnorderedElementsAre(Shows(first, left), Shows(second, right)));
+    tracker.SetSimultaneous(1);
+    EXPECT_THAT(See({left, right}, 3), ElementsAre(Is(second)));
+    tracker.Remove(second);
+    EXPECT_THAT(See({left, right}, 2), ElementsAre(Is(first)));
+}
+
+TEST_F(ImageTracking, ForgetsATargetRemovedWhileItIsSearchedFor) {
+    const int target = Add(poster);
+    Add(Poster(2));
+    const Print print{poster, camera.Facing(0.5f)};
+    See({print});
+    tracker.Remove(target);
+    EXPECT_THAT(See({print}), IsEmpty());
+}
+
+TEST_F(ImageTracking, TellsApartPicturesThatDifferInOneCorner) {
+    const cv::Mat1b sibling = poster.clone();
+    Poster(3, {150, 110}).copyTo(sibling(cv::Rect(300, 220, 150, 110)));
+    const int first = Add(poster), second = Add(sibling);
+    const Pose middle = camera.Facing(0.5f);
+    EXPECT_THAT(See({{sibling, middle}}, 2), ElementsAre(Is(second)));
+    for (int frame = 0; frame < 4; ++frame) EXPECT_THAT(See({{sibling, middle}}), ElementsAre(Is(second)));
+    EXPECT_THAT(See({{poster, middle}}, 5), ElementsAre(Is(first)));
+
+    See({});
+    const Print left{sibling, camera.Facing(0.4f, {-0.25f, 0})}, right{poster, camera.Facing(0.4f, {0.25f, 0})};
+    EXPECT_THAT(See({left, right}, 3), UnorderedElementsAre(Shows(first, right), Shows(second, left)));
+}
+
+TEST_F(ImageTracking, GivesTheSamePosesOnEveryRun) {
+    const auto run = [&] {
+        camera = {{320, 240}, backdrop};
+        const int target = Add(poster);
+        const Pose pose = See({{poster, camera.Facing(0.5f, {}, {20, 10, 5})}}, 3).at(0).pose;
+        tracker.Remove(target);
+        return std::pair(pose.position, pose.rotation);
+    };
+    EXPECT_TRUE(run() == run());
+}
+
+}  // namespace
+}  // namespace arshow

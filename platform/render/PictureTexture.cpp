@@ -12,6 +12,11 @@ namespace {
 constexpr int kBandRows = 32;
 constexpr int kAlpha = 3;
 
+void Prefetch(const std::uint8_t* bytes, int count) {
+    constexpr int kCacheLine = 64;
+    for (int i = 0; i < count; i += kCacheLine) __builtin_prefetch(bytes + i, 1);
+}
+
 }  // namespace
 
 PictureTexture::PictureTexture(Picture pixels, Mipmaps mipmaps) : mipmaps(mipmaps) {
@@ -56,6 +61,8 @@ int PictureTexture::ClearAlpha(int y, int fromX, int toX) {
     // Whole texels at a time, which the compiler can do several of at once.
     constexpr auto kAlphaBits = std::bit_cast<std::uint32_t>(std::array<std::uint8_t, 4>{0, 0, 0, 255});
     std::uint8_t* bytes = Edit(fromX, y, toX - fromX);
+    // Rows lie too far apart for the processor to foresee that a brush goes on to the next one up.
+    if (y + 1 < Height()) Prefetch(picture->At(fromX, Height() - 2 - y), (toX - fromX) * picture->Channels());
     int cleared = 0;
     for (int x = fromX; x < toX; ++x, bytes += sizeof kAlphaBits) {
         std::uint32_t texel;

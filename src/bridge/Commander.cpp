@@ -11,6 +11,7 @@
 #include "engine/Application.h"
 #include "render/Graphics.h"
 #include "scanning/ScanManagerBasic.h"
+#include "scanning/sparse/SMapTrackCollectMapUIControl.h"
 #include "show/ShowManager.h"
 #include "ui/CaptureControl.h"
 #include "ui/LightControl.h"
@@ -52,7 +53,9 @@ void LeaveForNull() {
 
 }  // namespace
 
-PlayMode CurrentPlayMode() { return Commander::Instance() ? Commander::Instance()->playMode : PlayMode::None; }
+PlayMode CurrentPlayMode() {
+    return Commander::Instance() ? Commander::Instance()->playMode : PlayMode::None;
+}
 
 std::string StreamingAssetsFolder() { return CurrentFolder() + "/StreamingAssets"; }
 
@@ -69,7 +72,8 @@ void Commander::Start() {
     application.keepScreenAwake = true;
 
     const bool onAndroid = application.Settings().platform == Platform::Android;
-    const std::string testFile = (onAndroid ? application.Settings().dataFolder : StreamingAssetsFolder()) + "/json.json";
+    const std::string testFile =
+        (onAndroid ? application.Settings().dataFolder : StreamingAssetsFolder()) + "/json.json";
     if (FileExists(testFile)) {
         isTest = true;
         ReadJson(testFile);
@@ -77,8 +81,9 @@ void Commander::Start() {
         LibraryBridge::UnityInit();
     }
 
-    logHook.emplace(
-        [this](const LogEntry& entry) { Application_logMessageReceived(entry.message, entry.stackTrace, entry.kind); });
+    logHook.emplace([this](const LogEntry& entry) {
+        Application_logMessageReceived(entry.message, entry.stackTrace, entry.kind);
+    });
 }
 
 void Commander::OnDestroy() { logHook.reset(); }
@@ -90,7 +95,9 @@ void Commander::Application_logMessageReceived(const std::string& condition, con
         ToJson(ErrorFormate{FormatLocalTime(std::chrono::system_clock::now()), condition, stackTrace}));
 }
 
-void Commander::ReadJson(const std::string& jsonpath) { UnityMethod(std::string(AsText(ReadFile(jsonpath)))); }
+void Commander::ReadJson(const std::string& jsonpath) {
+    UnityMethod(std::string(AsText(ReadFile(jsonpath))));
+}
 
 void Commander::UnityMethod(const std::string& value) {
     auto command = ReadRecord<JsonFormate>(value, "The command");
@@ -154,6 +161,7 @@ void Commander::LoadCompleted() {
     sendFinished = true;
     LibraryBridge::UnityLoadFinish();
     if (const auto ui = UIControlBasic::Existing()) ui->OpenAnimation();
+    if (const auto ui = SMapTrackCollectMapUIControl::Instance()) ui->OpenAnimation();
 }
 
 void Commander::Back(std::string_view value) {

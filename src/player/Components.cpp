@@ -3,6 +3,8 @@
 #include "AssetLoader/ResourcesManager.h"
 #include "Language/LanguageManager.h"
 #include "bridge/TestAids.h"
+#include "scanning/guide/UIArrow.h"
+#include "scanning/sparse/SMapTrackCollectMapUIControl.h"
 #include "scene/Catalog.h"
 #include "show/MegaObjectBasic.h"
 #include "show/ModelControl.h"
@@ -24,6 +26,7 @@ namespace arshow {
 void RegisterComponents(Catalog& catalog) {
     catalog.AddComponents<ResourcesManager, LanguageManager, LightControl, CaptureControl, DebugText>();
     catalog.AddComponents<SelectByFingerControl, TestButton, TestView>();
+    catalog.AddComponents<UIArrow, SMapTrackCollectMapUIControl>();
 
     catalog.AddComponents<ObjectBasic, ModelBasic, SimpleModelBasic, NormalModelBasic, PasswordModelBasic>();
     catalog.AddComponents<MegaObjectBasic, ModelControl, TimeToAutoPass>();

@@ -1,6 +1,11 @@
+#include "scanning/block/MegaTrackerManager.h"
+#include "scanning/block/TryTrack.h"
 #include "scanning/image/ImageMotionTrackerManager.h"
 #include "scanning/image/ImageTrackerManager.h"
 #include "scanning/image/ImageUIControl.h"
+#include "scanning/points/PointUIControl.h"
+#include "scanning/sparse/SMapTrackCollectMapManager.h"
+#include "scanning/sparse/SMapTrackerManager.h"
 #include "scenes/Scenes.h"
 #include "show/ShowManager.h"
 
@@ -11,6 +16,10 @@ std::span<const ModeScene> ModeScenes() {
     static const ModeScene kScenes[] = {
         {ScanMode::ImageTrack, "Image", With<ImageTrackerManager>, With<ImageShowManager>, "Image", With<ImageUIControl>},
         {ScanMode::ImageMotionTrack, "ImageMotion", With<ImageMotionTrackerManager>, With<ImageShowManager>, "Image", With<ImageUIControl>},
+        {ScanMode::MegaTrack, "Block", With<MegaTrackerManager>, With<MegaShowManager>, "Points", With<MegaUIControl>},
+        {ScanMode::SMapTrack, "SparseMap", With<SMapTrackerManager>, With<SMapShowManager>, "Points", With<SMapUIControl>},
+        {ScanMode::SMapTrackCollectMap, "MapBuilding", With<SMapTrackCollectMapManager>, nullptr, "MapBuilding"},
+        {ScanMode::CheckDevice, "CheckDevice", With<TryTrack>},
     };
     // clang-format on
     return kScenes;

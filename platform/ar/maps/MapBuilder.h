@@ -6,12 +6,6 @@
 
 namespace arshow {
 
-/// By which a stored map is known.
-struct MapInfo {
-    std::string id;
-    std::string name;
-};
-
 /// Builds a map of what the camera is carried past, which needs the device's motion. A point cloud on its
 /// object shows the points as they come.
 class MapBuilder final : public FrameTracker {

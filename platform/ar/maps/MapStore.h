@@ -4,6 +4,12 @@
 
 namespace arshow {
 
+/// By which a stored map is known.
+struct MapInfo {
+    std::string id;
+    std::string name;
+};
+
 /// One application's maps, kept as `<appid>/<id>.map` in a folder or on a web server that takes GET and PUT.
 struct MapStore {
     /// Throws when the app id is not a plain name, and so might lead out of the store.

@@ -2,14 +2,14 @@
 
 namespace arshow {
 
-void MapTarget::Load(Ref<MapTracker> tracker, std::string_view id) {
+void MapTarget::Load(const MapInfo& source) {
     tracker->loaded.Listen(this, [this](const auto& loaded) { points = loaded; });
     tracker->found.Listen(this, [this] {
         Cloud()->points = points;
         found.Raise();
     });
     tracker->lost.Listen(this, [this] { lost.Raise(); });
-    tracker->Seek(id);
+    tracker->Seek(source.id);
 }
 
 }  // namespace arshow

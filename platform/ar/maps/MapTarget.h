@@ -10,9 +10,10 @@ namespace arshow {
 class MapTarget final : public Component {
 public:
     /// Has the tracker fetch the map and look for it.
-    void Load(Ref<MapTracker> tracker, std::string_view id);
+    void Load(const MapInfo& source);
     Ref<PointCloud> Cloud() const { return Get<PointCloud>(); }
 
+    Ref<MapTracker> tracker;
     Event<> found;
     Event<> lost;
 

@@ -21,6 +21,8 @@ struct PlaneHit {
     float distance = 0;
     /// Whether it lies on the part of the plane that has been seen.
     bool insidePolygon = false;
+
+    Vector3 Normal() const { return pose.rotation * kUp; }
 };
 
 /// Tells of each plane once.

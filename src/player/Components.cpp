@@ -5,6 +5,8 @@
 #include "bridge/TestAids.h"
 #include "scanning/guide/UIArrow.h"
 #include "scanning/sparse/SMapTrackCollectMapUIControl.h"
+#include "scanning/plane/PlaneTarget.h"
+#include "scanning/plane/SessionComponent.h"
 #include "scene/Catalog.h"
 #include "show/MegaObjectBasic.h"
 #include "show/ModelControl.h"
@@ -27,6 +29,7 @@ void RegisterComponents(Catalog& catalog) {
     catalog.AddComponents<ResourcesManager, LanguageManager, LightControl, CaptureControl, DebugText>();
     catalog.AddComponents<SelectByFingerControl, TestButton, TestView>();
     catalog.AddComponents<UIArrow, SMapTrackCollectMapUIControl>();
+    catalog.AddComponents<PlaneTarget, SessionComponent>();
 
     catalog.AddComponents<ObjectBasic, ModelBasic, SimpleModelBasic, NormalModelBasic, PasswordModelBasic>();
     catalog.AddComponents<MegaObjectBasic, ModelControl, TimeToAutoPass>();

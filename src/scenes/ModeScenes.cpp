@@ -6,6 +6,10 @@
 #include "scanning/points/PointUIControl.h"
 #include "scanning/sparse/SMapTrackCollectMapManager.h"
 #include "scanning/sparse/SMapTrackerManager.h"
+#include "scanning/plane/MotionTrackerManager.h"
+#include "scanning/plane/PlaneAREngineManager.h"
+#include "scanning/plane/PlaneTrackerManager.h"
+#include "scanning/plane/PlaneUIControl.h"
 #include "scenes/Scenes.h"
 #include "show/ShowManager.h"
 
@@ -20,6 +24,9 @@ std::span<const ModeScene> ModeScenes() {
         {ScanMode::SMapTrack, "SparseMap", With<SMapTrackerManager>, With<SMapShowManager>, "Points", With<SMapUIControl>},
         {ScanMode::SMapTrackCollectMap, "MapBuilding", With<SMapTrackCollectMapManager>, nullptr, "MapBuilding"},
         {ScanMode::CheckDevice, "CheckDevice", With<TryTrack>},
+        {ScanMode::PlaneTrack, "Plane", With<PlaneTrackerManager>, With<PlaneShowManager>, "Plane", With<PlaneUIControl>},
+        {ScanMode::PlaneMotionTrack, "PlaneMotion", With<MotionTrackerManager>, With<PlaneShowManager>, "Plane", With<PlaneUIControl>},
+        {ScanMode::PlaneAREngine, "PlaneAREngine", With<PlaneAREngineManager>, With<PlaneShowManager>, "Plane", With<PlaneUIControl>},
     };
     // clang-format on
     return kScenes;

@@ -1,0 +1,3 @@
+-- Hang a balloon on a wall.
+-- room: hall
+require("lib.placing").onWall("plane-wall")

@@ -1,0 +1,3 @@
+-- Place a lighthouse on the floor and walk round it.
+-- room: hall
+require("lib.placing").onFloor("plane")

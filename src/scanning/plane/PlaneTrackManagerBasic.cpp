@@ -1,0 +1,66 @@
+#include "scanning/plane/PlaneTrackManagerBasic.h"
+
+#include "AssetLoader/ResourcesManager.h"
+#include "bridge/Commander.h"
+#include "render/Graphics.h"
+#include "scanning/plane/PlaneTarget.h"
+#include "scanning/plane/PlaneUIControl.h"
+
+namespace arshow {
+
+std::optional<PlaneType> PlaneTrack::Type() const {
+    if (planeType == "1" || planeType == "horizontal") return PlaneType::Horizontal;
+    if (planeType == "2" || planeType == "vertical") return PlaneType::Vertical;
+    return {};
+}
+
+void PlaneTrackManagerBasic::ChooseSurface(const PlaneTrack& track, PlaneFinding& finding) {
+    if (!track.Type()) return;
+    planeType = *track.Type();
+    if (planeType == PlaneType::Horizontal) {
+        finding = PlaneFinding::Horizontal;
+        PlaneUIControl::Instance()->SetGroundTip();
+    } else {
+        finding = PlaneFinding::Vertical;
+        PlaneUIControl::Instance()->SetWallTip();
+    }
+}
+
+void PlaneTrackManagerBasic::LoadReticle(const PlaneTrack& track) {
+    const auto make = [this, names = track.assetName](const Shared<Template>& reticle) {
+        planeTarget = reticle->Instantiate();
+        planeTarget->SetActive(false);
+        planeTarget->Get<PlaneTarget>()->SetAssetNameArray(names);
+        PrepareReticle();
+    };
+    ResourcesManager::Instance()->LoadPrefab(this, "PlaneTarget", make);
+}
+
+void PlaneTrackManagerBasic::ShowReticle(Vector3 position, Vector3 angles, Vector3 normal) {
+    if (!planeTarget) return;
+    planeTarget->SetWorldPose({position, FromEuler(angles)});
+    planeTarget->SetActive(true);
+    planeTarget->Get<PlaneTarget>()->LayMarkOn(normal);
+}
+
+void PlaneTrackManagerBasic::ShowReticleOnGround(Vector3 position) {
+    const Vector3 cameraEuler = Camera::Main()->Self()->EulerAngles();
+    ShowReticle(position, {90, cameraEuler.y, cameraEuler.z}, kUp);
+}
+
+void PlaneTrackManagerBasic::DestroyReticle() {
+    if (planeTarget) std::exchange(planeTarget, nullptr)->Destroy();
+}
+
+void PlaneTrackManagerBasic::ReportOutcomeOf(Event<ARSessionState>& stateChanged) {
+    stateChanged.Listen(this, [this, &stateChanged](ARSessionState state) {
+        if (state != ARSessionState::Unsupported && state != ARSessionState::SessionTracking) return;
+        stateChanged.Forget(this);
+        if (state == ARSessionState::Unsupported) return Commander::Instance()->ARBroken();
+        ReportRunning();
+    });
+}
+
+Vector2 PlaneTrackManagerBasic::ScreenMiddle() { return Vector2(ScreenSize()) * 0.5f; }
+
+}  // namespace arshow

@@ -1,0 +1,44 @@
+#include "scanning/plane/PlaneUIControl.h"
+
+#include "Language/LanguageManager.h"
+#include "animation/StateMachine.h"
+#include "widgets/Label.h"
+
+namespace arshow {
+
+void PlaneUIControl::Awake() {
+    UIControlBasic::Awake();
+    tipAnimator = Child<StateMachine>("TipAnimator");
+    tipText = tipAnimator->Child<Label>("Tips");
+    handImage = Child("Hand");
+}
+
+void PlaneUIControl::Start() {
+    UIControlBasic::Start();
+    tipTween = TweenAlpha(tipText, 0.3f, 1.5f).SetLoops(kForever, LoopType::Yoyo);
+    CloseHand();
+}
+
+void PlaneUIControl::OpenScanEffect() {
+    tipAnimator->Self()->SetActive(true);
+    tipTween.Play();
+}
+
+void PlaneUIControl::CloseScanEffect() {
+    tipAnimator->Self()->SetActive(false);
+    tipTween.Pause();
+}
+
+void PlaneUIControl::ChangeLanguage() { tipText->text = LanguageManager::Instance()->GetPlaneTip(); }
+
+void PlaneUIControl::SetGroundTip() {
+    ChangeLanguage();
+    tipAnimator->SetBool("Wall", false);
+}
+
+void PlaneUIControl::SetWallTip() {
+    tipText->text = "请 扫 描 周 围 立 面";
+    tipAnimator->SetBool("Wall", true);
+}
+
+}  // namespace arshow

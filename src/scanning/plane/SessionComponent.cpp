@@ -1,0 +1,133 @@
+#include "scanning/plane/SessionComponent.h"
+
+#include <map>
+
+#include "engine/Application.h"
+#include "render/Graphics.h"
+#include "scene/Catalog.h"
+#include "touch/Input.h"
+#include "widgets/Button.h"
+#include "widgets/Label.h"
+
+namespace arshow {
+namespace {
+
+using Reason = VendorFailure::Reason;
+
+constexpr float kQuitDelay = 0.5f;
+constexpr const char* kNoCameraText = "This app require camera permission";
+
+const std::map<Reason, const char*> kInstallTexts{
+    {Reason::ConnectionTimedOut, "Network is not available, retry later!"},
+    {Reason::DeviceNotCompatible, "This Device does not support AR!"},
+    {Reason::SystemNotCompatible, "This EMUI does not support AR!"},
+    {Reason::InstallDeclined, "User decline installation right now, quit"},
+};
+
+const std::map<Reason, const char*> kConnectTexts{
+    {Reason::CameraDenied, kNoCameraText},
+    {Reason::DeviceNotCompatible, "This device does not support AR"},
+    {Reason::TooOld, "This AR Engine is too old, please update"},
+    {Reason::NotInstalled, "This app depend on AREngine.apk, please install it"},
+    {Reason::ConfigNotSupported, "This config is not supported on this device, exit now."},
+};
+
+}  // namespace
+
+void SessionComponent::Fields(FieldList& fields) {
+    Component::Fields(fields);
+    fields.Add("Config", Config);
+}
+
+void SessionComponent::Awake() {
+    engine = Get<VendorEngine>();
+    Application& application = Application::Get();
+    application.keepScreenAwake = true;
+    application.pauseChanged.Listen(this, [this](bool paused) { OnPauseChanged(paused); });
+    application.quitting.Listen(this, [this] { OnQuitting(); });
+}
+
+void SessionComponent::Init() {
+    try {
+        if (!engine->CheckInstall(!installRequested)) {
+            installRequested = true;
+            return;
+        }
+    } catch (const VendorFailure& failure) {
+        return Fail(kInstallTexts.at(failure.reason));
+    }
+    if (std::exchange(isFirstConnect, false)) Connect();
+    isEnableMask = Config.enableMask;
+}
+
+void SessionComponent::Connect() {
+    LogInfo("_connect begin");
+    if (engine->HasPermission(kCameraPermission)) return ConnectToService();
+    engine->RequestPermission(kCameraPermission, [this](bool granted) {
+        if (granted) return ConnectToService();
+        engine->LogFault("connection failed because a needed permission was rejected.");
+        Fail(kNoCameraText);
+    });
+}
+
+void SessionComponent::ConnectToService() {
+    try {
+        engine->CreateSession();
+        isSessionCreated = true;
+        engine->Configure(Config);
+        engine->Resume();
+    } catch (const VendorFailure& failure) {
+        isErrorHappendWhenInit = true;
+        return FailToConnect(failure);
+    }
+    engine->SetDisplayGeometry(ScreenSize());
+    awaitsTracking = true;
+    stateChanged.Raise(ARSessionState::SessionInitializing);
+}
+
+void SessionComponent::Update() {
+    if (Input::Get().IsHeld(Key::Escape)) QuitSoon();
+    engine->RunCallbacks();
+    if (awaitsTracking && engine->IsTracking()) {
+        awaitsTracking = false;
+        stateChanged.Raise(ARSessionState::SessionTracking);
+    }
+}
+
+void SessionComponent::OnPauseChanged(bool paused) {
+    if (paused) return engine->Pause();
+    if (!isSessionCreated) Init();
+    if (isErrorHappendWhenInit) return;
+    try {
+        engine->Resume();
+    } catch (const VendorFailure& failure) {
+        FailToConnect(failure);
+    }
+}
+
+void SessionComponent::OnQuitting() {
+    engine->Stop();
+    isFirstConnect = true;
+    isSessionCreated = false;
+}
+
+void SessionComponent::FailToConnect(const VendorFailure& failure) {
+    if (failure.reason == Reason::CameraDenied) engine->LogFault("camera permission is denied");
+    Fail(kConnectTexts.at(failure.reason));
+}
+
+void SessionComponent::Fail(std::string errorMessage) {
+    if (!failureScreen) {
+        failureScreen = LoadBuiltIn<Template>("Skins/guiSkin.json")->Instantiate(Self());
+        failureScreen->Child<Button>("Quit")->clicked.Listen(this,
+                                                             [] { Application::Get().quitRequested = true; });
+    }
+    failureScreen->Child<Label>("ErrorMessage")->text = std::move(errorMessage);
+    QuitSoon();
+}
+
+void SessionComponent::QuitSoon() {
+    After(kQuitDelay, [this] { stateChanged.Raise(ARSessionState::Unsupported); });
+}
+
+}  // namespace arshow

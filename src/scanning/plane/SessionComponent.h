@@ -1,0 +1,49 @@
+#pragma once
+
+#include "ar/PlaneSession.h"
+#include "ar/VendorEngine.h"
+
+namespace arshow {
+
+/// Drives the vendor's AR engine on its object: has it installed, asks for the camera, connects, and pauses
+/// and resumes it with the application. When anything fails it shows the reason with a "Quit" button, and
+/// half a second later reports the session as unsupported.
+class SessionComponent final : public Component {
+public:
+    void Fields(FieldList& fields) override;
+
+    /// Checks the installation and connects for the first time.
+    void Init();
+
+    /// To be set before Init().
+    VendorConfig Config;
+    /// The configuration's mask option, as the latest Init() found it.
+    static inline bool isEnableMask = false;
+    /// Raises SessionInitializing, SessionTracking and Unsupported.
+    Event<ARSessionState> stateChanged;
+
+protected:
+    void Awake() override;
+    void Update() override;
+
+private:
+    void Connect();
+    void ConnectToService();
+    void OnPauseChanged(bool paused);
+    void OnQuitting();
+
+    /// Notes a refused camera in the engine's log, too.
+    void FailToConnect(const VendorFailure& failure);
+    void Fail(std::string errorMessage);
+    void QuitSoon();
+
+    Ref<VendorEngine> engine;
+    Ref<SceneObject> failureScreen;
+    bool isFirstConnect = true;
+    bool isSessionCreated = false;
+    bool isErrorHappendWhenInit = false;
+    bool installRequested = false;
+    bool awaitsTracking = false;
+};
+
+}  // namespace arshow

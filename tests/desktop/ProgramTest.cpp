@@ -1,0 +1,113 @@
+#include <fmt/core.h>
+
+#include "core/Text.h"
+#include "kit/Play.h"
+#include "support/MediaFiles.h"
+
+namespace arshow {
+namespace {
+
+using namespace testing;
+
+constexpr std::string_view kInit = R"({"method":"U3d_SendMsg","value":"UNITY_INIT"})";
+
+struct Program : testing::Test, TestData {
+    ProgramRun Run(const std::string& arguments) const {
+        return RunArshow(fmt::format("--headless --size 180x320 --data {} {}", Path(), arguments));
+    }
+
+    std::string AutoPassCommand() const {
+        AddBundle("empty", R"({"name": "Empty"})");
+        return PosterCommand({AssetJson("a", "normalmodel", R"({"modelName": "empty", "autoPassTime": 0.5})")}, R"("a")");
+    }
+
+    std::string PosterRoom() const {
+        return Write("room.json", R"({"start": {"at": [0, 1.5, 3]}, "posters": [{"image": "resource/sample/poster.jpg"}]})");
+    }
+};
+
+TEST_F(Program, GreetsItsHostAndAnswersAMalformedCommandWithOneRecord) {
+    const ProgramRun run = Run(Write("command.json", "{oops"));
+    EXPECT_EQ(run.status, 0);
+    EXPECT_THAT(Split(run.output, '\n'),
+                ElementsAre(kInit,
+                            MatchesRegex(R"(\{"method":"U3d_ErrorData","value":"\{\\"time\\":.*,\\"condition\\":.*,\\"stackTrace\\":.*)"),
+                            ""));
+}
+
+TEST_F(Program, ExitsWhenItsTaskHasEndedAndFilmsIt) {
+    const ProgramRun run = Run(fmt::format("--camera {} --film {} {}", PosterRoom(), Path("film.mp4"),
+                                           Write("command.json", AutoPassCommand())));
+    EXPECT_EQ(run.status, 0);
+    EXPECT_THAT(Split(run.output, '\n'), ElementsAre(kInit, HasSubstr("UNITY_LOADFINISH"), HasSubstr("UNITY_GOODGAME_BACK"), ""));
+    EXPECT_THAT(Probe(Path("film.mp4"), "stream=width,height"), StartsWith("180,320"));
+}
+
+TEST_F(Program, RunsTheTestCommandInSilence) {
+    Write("json.json", AutoPassCommand());
+    const ProgramRun run = Run("--camera " + PosterRoom());
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.output, "");
+}
+
+TEST_F(Program, NamesWhatIsWrongWithItsOptions) {
+    const std::pair<std::string, const char*> cases[] = {
+        {"--size 100", "--size"},          {"--fov 0", "--fov"},
+        {"--platform watch", "--platform"}, {"--wobble", "--wobble"},
+        {"none.json", "none.json"},        {"--walk none.lua", "none.lua"},
+        {"--camera none.mp4", "none.mp4"}, {"--camera " + Write("room.json", R"({"sise": 1})"), "sise"},
+        {"--film /proc/film.mp4", "film.mp4"}};
+    for (const auto& [arguments, named] : cases) {
+        const ProgramRun run = RunArshow("--headless " + arguments);
+        EXPECT_EQ(run.status, 2) << arguments;
+        EXPECT_THAT(run.log, HasSubstr(named));
+        EXPECT_EQ(run.output, "") << arguments;
+    }
+}
+
+TEST_F(Program, AFailedWalkthroughNamesItsLine) {
+    for (const char* line : {"await('UNITY_INIT', 0.1)", "tap('Nowhere')", "lift(3)", "key('F13')", "walk{to = {1}}", "not lua"}) {
+        const ProgramRun run = Run("--walk " + Write("walk.lua", std::string("await('UNITY_INIT')\n") + line));
+        EXPECT_EQ(run.status, 1) << line;
+        EXPECT_THAT(run.log, HasSubstr("walk.lua:2:"));
+    }
+}
+
+TEST_F(Program, AHeadlessRunIsTheSameEveryTime) {
+    const std::string walk = Write("walk.lua", R"(
+        await("UNITY_LOADFINISH")
+        walk{to = {0.3, 1.6, 2.8}, look = {0, 1.5, 4}, seconds = 2.5}
+        assert(find("lighthouse").active)
+        screenshot(arg[0] .. ".png"))");
+    std::vector<Bytes> shots;
+    for (int run = 0; run < 2; ++run) {
+        ASSERT_EQ(Run(fmt::format("--camera {} --walk {} {}", PosterRoom(), walk, SamplePath("commands/image.json"))).status, 0);
+        shots.push_back(ReadFile(walk + ".png"));
+    }
+    EXPECT_TRUE(shots[0] == shots[1]);
+}
+
+TEST_F(Program, PlaysAShowOnAVideoFile) {
+    // The poster, 320 pixels wide, slides to the right by two pixels a frame.
+    MakeMedia(Path("clip.mp4"),
+              fmt::format("-f lavfi -i color=gray:640x480:d=4:r=30 -i {} -filter_complex "
+                          "'[1]scale=320:240[p];[0][p]overlay=40+2*round(t*30):120' -pix_fmt yuv420p -crf 12",
+                          SamplePath("route/poster.jpg")));
+    const std::string walk = Write("walk.lua", R"(
+        await("UNITY_LOADFINISH")
+        wait(0.5)
+        for _ = 1, 60 do
+            wait()
+            local corner, left = project{-0.5, 0.375, 0}, 40 + 2 * cameraFrame()
+            assert(math.abs(corner[1] - left) < 1 and math.abs(corner[2] - 360) < 1, corner[1] .. " for " .. left)
+        end
+        tap("lighthouse")
+        tap("star")
+        await("UNITY_GOODGAME_BACK"))");
+    const ProgramRun run = RunArshow(fmt::format("--headless --size 640x480 --data {} --camera {} --walk {} {}", Path(),
+                                                 Path("clip.mp4"), walk, SamplePath("commands/image.json")));
+    EXPECT_EQ(run.status, 0) << run.log;
+}
+
+}  // namespace
+}  // namespace arshow

@@ -1,0 +1,129 @@
+#include "bridge/Commander.h"
+#include "kit/Play.h"
+#include "support/LogCatcher.h"
+#include "support/Pixels.h"
+
+namespace arshow {
+namespace {
+
+using namespace testing;
+
+const std::string kStar = AssetJson("star", "gltf", R"({"modelName": "star.glb"})", R"("scale": "0.4")");
+
+TEST(Command, OneThatIsRefusedGivesOneErrorAndLeavesTheTaskRunning) {
+    const std::pair<std::string, std::string> cases[] = {
+        {R"({"scanInfo": {"apiSecret": "hush-hush" oops)", "command"},
+        {"[1, 2]", "command"},
+        {"", "command"},
+        {std::string(100000, '['), "command"},
+        {"{\"lineID\": \"\xff\xfe\"}", "command"},
+        {R"({"taskID": "9", "assets": "hush-hush"})", "assets"},
+        {R"({"taskID": "9", "scanMode": "ImageTrack", "lang": "EN"})", "lang"},
+        {R"({"taskID": "9", "scanMode": "ImageTrack", "lineID": "a/../../b"})", "lineID"},
+        {R"({"taskID": "9", "scanMode": "ImageTrack", "lineID": "/etc"})", "lineID"}};
+    Play play;
+    const LogCatcher log;
+    play.Start(PosterCommand({kStar}, R"("star")"));
+    std::size_t errors = 0;
+    for (const auto& [command, named] : cases) {
+        play.Command(command);
+        play.Wait();
+        ASSERT_THAT(play.Errors(), SizeIs(++errors)) << command.substr(0, 80);
+        EXPECT_THAT(play.Errors().back(), HasSubstr(named));
+    }
+    EXPECT_THAT(log.Infos(), Each(Not(HasSubstr("hush"))));
+    EXPECT_EQ(Commander::Instance()->taskID, "7");
+    play.FacePoster();
+    play.Tap("star");
+    play.Wait();
+    EXPECT_THAT(play.Statuses(), ElementsAre("UNITY_LOADFINISH", "UNITY_GOODGAME_BACK"));
+}
+
+TEST(Command, AnUnknownModeEndsTheTaskQuietlyAndTheNextCommandWorks) {
+    Play play;
+    play.Start(PosterCommand({kStar}, ""));
+    play.Command(R"({"scanMode": "imagetrack"})");
+    play.Wait(0.1f);
+    EXPECT_THAT(play.Errors(), ElementsAre(HasSubstr("imagetrack")));
+    EXPECT_FALSE(play.desktop.player.IsBusy());
+    play.Start(PosterCommand({kStar}, ""));
+    EXPECT_THAT(play.Statuses(), ElementsAre("UNITY_LOADFINISH", "UNITY_LOADFINISH"));
+}
+
+TEST(Command, ASecondOneReplacesTheTaskWithoutAWord) {
+    Play play;
+    play.Start(SampleCommand("image"));
+    play.FacePoster();
+    ASSERT_TRUE(play.IsShown("lighthouse"));
+    play.Start(PosterCommand({kStar}, R"("star")"));
+    play.Wait(0.3f);
+    EXPECT_FALSE(FindByPath("lighthouse"));
+    EXPECT_TRUE(play.IsShown("star"));
+    play.TurnAway();
+    EXPECT_TRUE(play.IsShown("Canvas/Line")) << "the first task's picture no longer counts as found";
+    EXPECT_THAT(play.Statuses(), ElementsAre("UNITY_LOADFINISH", "UNITY_LOADFINISH"));
+    EXPECT_THAT(play.Errors(), IsEmpty());
+}
+
+TEST(Command, ATaskEndsOnceAndItsWordPrecedesTheNextTask) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"Good", "UNITY_GOODGAME_BACK"}, {"Failed", "UNITY_GAMEFAILED_BACK"}, {"Broken", "UNITY_BROKEN"}, {"", "UNITY_BACK"}};
+    Play play;
+    play.Start(PosterCommand({kStar}, ""));
+    std::vector<std::string> expected{"UNITY_LOADFINISH"};
+    for (const auto& [backValue, word] : cases) {
+        Commander::Instance()->Back(backValue);
+        Commander::Instance()->ARBroken();
+        EXPECT_EQ(play.Statuses(), expected) << "the word waits for the scene to go";
+        play.Start(PosterCommand({kStar}, ""));
+        expected.insert(expected.end(), {word, "UNITY_LOADFINISH"});
+        EXPECT_EQ(play.Statuses(), expected);
+    }
+}
+
+TEST(Command, BackWorksAboveTheCoverOfAShowThatNeverCompletes) {
+    Play play;
+    play.Command(PosterCommand({kStar, AssetJson("odd", "hologram", "{}")}, ""));
+    play.Wait(0.5f);
+    EXPECT_THAT(play.Errors(), ElementsAre(AllOf(HasSubstr("odd"), HasSubstr("hologram"))));
+    EXPECT_THAT(PixelAtShare(play.desktop.player.ReadScreen(), {0.5f, 0.5f}), NearColor(kBlack));
+    play.Tap("Back");
+    play.Wait();
+    EXPECT_THAT(play.Statuses(), ElementsAre("UNITY_BACK"));
+}
+
+TEST(Command, ABrokenSessionEndsTheTask) {
+    Play play({.camera = R"({"device": {"cameraPermission": false}})"});
+    play.Command(PosterCommand({kStar}, ""));
+    play.Wait(1);
+    EXPECT_THAT(play.Statuses(), ElementsAre("UNITY_BROKEN"));
+    EXPECT_THAT(play.Errors(), IsEmpty());
+}
+
+TEST(Command, EachPlatformHasItsOwnRoots) {
+    for (const Platform platform : {Platform::Android, Platform::IPhone, Platform::Desktop}) {
+        PlaySetup setup;
+        setup.player.engine.application.platform = platform;
+        Play play(setup);
+        play.Command(R"({"lineID": 42, "scanMode": "ImageTrack"})");
+        play.Wait();
+        const std::string expected[] = {"jar:file://" + play.Path("resource/42"), "file://" + play.Path("42"),
+                                        CurrentFolder() + "/StreamingAssets"};
+        EXPECT_EQ(Commander::Instance()->resourcesFullPath, expected[static_cast<int>(platform)]);
+        EXPECT_EQ(Commander::Instance()->resourcesSimplePath, PathOf(expected[static_cast<int>(platform)]));
+    }
+}
+
+TEST(HostMessages, OnlyErrorsAreForwardedAndAFailingHostCausesNoLoop) {
+    Play play;
+    LogWarning("a warning");
+    Log(LogKind::Assert, "an assertion");
+    EXPECT_THAT(play.Errors(), IsEmpty());
+
+    play.desktop.mailbox.onMessage = [](const Message&) { throw Error("the host fails"); };
+    LogError("错误");
+    EXPECT_THAT(play.Errors(), ElementsAre("错误"));
+}
+
+}  // namespace
+}  // namespace arshow

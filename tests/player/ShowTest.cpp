@@ -1,0 +1,195 @@
+#include <fmt/core.h>
+
+#include "kit/Play.h"
+#include "render/Light.h"
+#include "show/ModelBasic.h"
+#include "show/ModelControl.h"
+#include "support/Near.h"
+#include "support/Pixels.h"
+#include "ui/LightControl.h"
+
+namespace arshow {
+namespace {
+
+using namespace testing;
+
+constexpr const char* kRedBox = R"({"name": "Box", "children": [{"name": "Body", "scale": 0.3, "components": [
+    {"type": "MeshRenderer", "mesh": "cube", "material": {"color": "#ff0000", "shading": "Unlit"}}]}]})";
+
+std::string Box(const std::string& name, const std::string& more = "", const std::string& info = "") {
+    return AssetJson(name, "normalmodel", R"({"modelName": "box")" + info + "}", more);
+}
+
+struct Show : testing::Test, Play {
+    Show() { AddBundle("box", kRedBox); }
+
+    int RedPixels() const {
+        return CountPixels(desktop.player.ReadScreen(), [](Color color) { return IsNearColor(color, kRed); });
+    }
+};
+
+TEST_F(Show, AFaultyAssetGivesOneErrorThatNamesIt) {
+    AddFile("cut", AsText(ReadFile(Path("resource/sample/box"))).substr(0, 60));
+    AddBundle("typo", R"({"name": "A", "children": [{"name": "B", "components": [{"type": "Wobble"}]}]})");
+    AddFile("loop.gltf", R"({"asset": {"version": "2.0"}, "scenes": [{"nodes": [0]}], "nodes": [{"children": [0]}]})");
+    struct Case {
+        std::vector<std::string> assets;
+        std::string named;
+        bool ends = false;
+    };
+    const Case cases[] = {{{Box("a", R"("position": "1,x,3")")}, "position of \"a\""},
+                          {{Box("a", R"("scale": null)")}, "scale of \"a\""},
+                          {{Box("twin"), Box("twin")}, "twin"},
+                          {{Box("a", R"("assetInfo": null)")}, "assetInfo of \"a\""},
+                          {{AssetJson("a", "gltf", R"({"modelName": "loop.gltf"})")}, "loop.gltf"},
+                          {{AssetJson("a", "gltf", R"({"modelName": "../sample/star.glb"})")}, "star.glb"},
+                          {{AssetJson("a", "simplemodel", R"({"modelName": "cut"})")}, "cut", true},
+                          {{AssetJson("a", "simplemodel", R"({"modelName": "typo"})")}, "Wobble", true}};
+    std::size_t errors = 0;
+    for (const Case& row : cases) {
+        Command(PosterCommand(row.assets, ""));
+        Wait(0.3f);
+        ASSERT_THAT(Errors(), SizeIs(++errors)) << row.named;
+        EXPECT_THAT(Errors().back(), HasSubstr(row.named));
+        EXPECT_EQ(desktop.mailbox.Take("UNITY_BACK").has_value(), row.ends) << row.named;
+    }
+    EXPECT_THAT(Statuses(), Not(Contains("UNITY_LOADFINISH")));
+}
+
+TEST_F(Show, AChainOfRewardsSurvivesLosingThePoster) {
+    Start(PosterCommand({Box("a", R"("rewards": ["nobody", "b"], "tips": "first")"), Box("b", R"("rewards": ["c"], "tips": "")"),
+                         Box("c")},
+                        R"("a", "unregistered")"));
+    FacePoster();
+    Tap("a");
+    EXPECT_THAT(Errors(), ElementsAre(HasSubstr("nobody")));
+    EXPECT_EQ(Text("Canvas/Tips"), "first") << "an empty tip keeps the line's text";
+    Tap("b");
+    EXPECT_EQ(Text("Canvas/Tips"), "") << "no tip clears it";
+
+    TurnAway();
+    EXPECT_FALSE(IsShown("c"));
+    FacePoster();
+    EXPECT_FALSE(IsShown("a") || IsShown("b"));
+    Tap("c");
+    Await("UNITY_GOODGAME_BACK");
+}
+
+TEST_F(Show, AModelRisesThroughTheMaskOnce) {
+    Start(PosterCommand({Box("a", R"("position": "0.1,0,-0.2", "tips": "here")", R"(, "isStartAnimation": true)")}, R"("a")"));
+    Wait(1);
+    FacePoster();
+    EXPECT_GT(Object("a")->LocalPosition().z, 2);
+    EXPECT_EQ(RedPixels(), 0) << "the mask hides what is behind the poster";
+    EXPECT_THAT(Object("MaskPlane")->EulerAngles(), IsCloseTo({270, 0, 0}, 0.1f));
+    EXPECT_FALSE(IsShown("Canvas/Tips"));
+    Wait(2);
+    EXPECT_GT(RedPixels(), 500);
+    EXPECT_THAT(Object("a")->LocalPosition(), IsCloseTo({0.1f, 0, -0.2f}));
+    EXPECT_TRUE(IsShown("Canvas/Tips"));
+    EXPECT_FALSE(IsShown("MaskPlane"));
+}
+
+TEST_F(Show, AModelHiddenBeforeItsRiseHasEndedStaysHiddenAndInPlace) {
+    Start(PosterCommand({Box("early", "", R"(, "isStartAnimation": true)"), Box("late", "", R"(, "isStartAnimation": true)")}, ""));
+    for (const auto& [name, frames] : {std::pair("early", 0), std::pair("late", 10)}) {
+        const auto model = Object(name)->Get<ModelBasic>();
+        model->Show({}, true);
+        for (int frame = 0; frame < frames; ++frame) Wait();
+        model->Hide();
+        Wait(0.2f);
+        EXPECT_FALSE(IsShown(name) || IsShown("MaskPlane")) << name;
+        EXPECT_THAT(Object(name)->LocalPosition(), IsCloseTo({})) << name;
+    }
+}
+
+TEST_F(Show, AnObjectThatFollowsTheDeviceStaysWhenThePosterGoes) {
+    Start(PosterCommand({Box("a", R"("isFollowDevice": true, "position": "0,0,1")")}, R"("a")"));
+    Wait(1);
+    FacePoster();
+    TurnAway();
+    EXPECT_EQ(Object("a")->Parent(), Camera::Main()->Self());
+    EXPECT_GT(RedPixels(), 500);
+    EXPECT_FALSE(IsShown("Canvas/Line"));
+}
+
+TEST_F(Show, TheAutoPassTimeRunsOnlyWhileTheModelIsShown) {
+    Start(PosterCommand({Box("a", "", R"(, "autoPassTime": 1)")}, R"("a")"));
+    FacePoster();
+    TurnAway();
+    Wait(2);
+    FacePoster();
+    EXPECT_THAT(Statuses(), SizeIs(1));
+    Await("UNITY_GOODGAME_BACK", 0.8f);
+}
+
+TEST_F(Show, TheGoodGameButtonLeavesTheEndingToTheUser) {
+    Start(PosterCommand({Box("a")}, R"("a")"));
+    EXPECT_FALSE(IsShown("GoodGame"));
+    Object("a")->Get<ObjectBasic>()->GetRewards(true);
+    Wait(0.2f);
+    EXPECT_THAT(Statuses(), SizeIs(1));
+    Tap("GoodGame");
+    Await("UNITY_GOODGAME_BACK");
+}
+
+TEST_F(Show, TheCubeMaskLiftsOffAModel) {
+    Start(PosterCommand({Box("a", R"("position": "0,0,-0.3")")}, R"("a")"));
+    Wait(1);
+    FacePoster();
+    bool revealed = false;
+    Object("a")->Get<ModelBasic>()->CreateCubeMask({{0, 0, -0.3f}, Vector3(0.2f)}, [&] { revealed = true; });
+    Wait();
+    EXPECT_EQ(RedPixels(), 0);
+    Wait(2.2f);
+    EXPECT_TRUE(revealed);
+    EXPECT_GT(RedPixels(), 500);
+}
+
+TEST_F(Show, AModelControlGrantsRewardsLikeAShowObject) {
+    Start(PosterCommand({Box("prize", R"("tips": "yours")")}, ""));
+    const auto holder = SceneObject::Create("Holder")->Add<ModelControl>();
+    holder->SetModel(SceneObject::Create("Held")).SetInitAttribute({1, 2, 3}, {}, Vector3(2)).Hide();
+    holder->Show({}, true);
+    EXPECT_THAT(Object("Holder/Held")->Position(), IsCloseTo({1, 2, 3}));
+    holder->rewardNames = {"prize"};
+    holder->GetRewards(false);
+    EXPECT_TRUE(IsShown("prize") && !IsShown("Holder"));
+    EXPECT_EQ(Text("Canvas/Tips"), "yours");
+}
+
+TEST_F(Show, ShadowSettingsReachTheLightAndItsPlane) {
+    const auto start = [&](const std::string& more) { Start(PosterCommand({Box("a")}, R"("a")", more)); };
+    start(R"("addLight": true)");
+    EXPECT_EQ(LightControl::Instance()->GetShadows(), ShadowMode::None);
+    EXPECT_EQ(Object("Main Camera/Light")->Get<Light>()->type, LightType::Directional);
+
+    start(R"("shadowInfo": {"lightShadows": "soft"})");
+    EXPECT_THAT(Errors(), ElementsAre(HasSubstr("lightShadows")));
+    EXPECT_FALSE(FindByPath("ShadowPlane") || FindByPath("Main Camera/Light"));
+
+    start(R"("shadowInfo": {"lightShadows": 1, "planeInfo": {"position": "0.5", "rotation": "0,90,0", "scale": "2"}})");
+    EXPECT_EQ(LightControl::Instance()->GetShadows(), ShadowMode::Hard);
+    EXPECT_FALSE(IsShown("ShadowPlane"));
+    EXPECT_EQ(ToJson(LightControl::Instance()->GetShadowPlane()),
+              R"({"assetName":"ShadowPlane","position":"0.5,0.5,0.5","rotation":"0,90,0","scale":"2,2,2"})");
+}
+
+TEST_F(Show, AModelCastsItsShadowOnTheCameraPicture) {
+    const auto wallBelowTheStar = [&](const char* mode) {
+        Start(PosterCommand(
+            {AssetJson("star", "gltf", R"({"modelName": "star.glb"})", R"("position": "0,-0.2,-0.3", "scale": "0.5")")}, R"("star")",
+            fmt::format(R"("shadowInfo": {{"lightShadows": "{}", "planeInfo": {{"position": "0", "rotation": "-90,0,0", "scale": "1"}}}})", mode)));
+        FacePoster();
+        Wait(1);
+        const Picture screen = desktop.player.ReadScreen();
+        const Color gold = PixelAt(screen, Project({0, -0.2f, -0.3f}));
+        EXPECT_GT(gold.r, gold.b + 0.2f);
+        const Vector3 light = Object("Directional Light")->Forward();
+        return Brightness(PixelAt(screen, Project(Vector3(0, -0.2f, -0.3f) + light * (0.3f / light.z))));
+    };
+    EXPECT_LT(wallBelowTheStar("Soft"), 0.8f * wallBelowTheStar("None"));
+}
+
+}  // namespace
+}  // namespace arshow

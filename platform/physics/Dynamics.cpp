@@ -21,7 +21,11 @@ btDefaultCollisionConstructionInfo SmallPools() {
 
 }  // namespace
 
-Dynamics::Dynamics() : configuration(SmallPools()) {}
+Dynamics::Dynamics() : configuration(SmallPools()) {
+    // No contact is remembered from the step before, so each step has to find all that a resting body stands
+    // on.
+    configuration.setConvexConvexMultipointIterations(8, 4);
+}
 
 Dynamics::~Dynamics() { Clear(); }
 

@@ -31,7 +31,8 @@ struct Show : testing::Test, Play {
 TEST_F(Show, AFaultyAssetGivesOneErrorThatNamesIt) {
     AddFile("cut", AsText(ReadFile(Path("resource/sample/box"))).substr(0, 60));
     AddBundle("typo", R"({"name": "A", "children": [{"name": "B", "components": [{"type": "Wobble"}]}]})");
-    AddFile("loop.gltf", R"({"asset": {"version": "2.0"}, "scenes": [{"nodes": [0]}], "nodes": [{"children": [0]}]})");
+    AddFile("loop.gltf",
+            R"({"asset": {"version": "2.0"}, "scenes": [{"nodes": [0]}], "nodes": [{"children": [0]}]})");
     struct Case {
         std::vector<std::string> assets;
         std::string named;
@@ -57,8 +58,8 @@ TEST_F(Show, AFaultyAssetGivesOneErrorThatNamesIt) {
 }
 
 TEST_F(Show, AChainOfRewardsSurvivesLosingThePoster) {
-    Start(PosterCommand({Box("a", R"("rewards": ["nobody", "b"], "tips": "first")"), Box("b", R"("rewards": ["c"], "tips": "")"),
-                         Box("c")},
+    Start(PosterCommand({Box("a", R"("rewards": ["nobody", "b"], "tips": "first")"),
+                         Box("b", R"("rewards": ["c"], "tips": "")"), Box("c")},
                         R"("a", "unregistered")"));
     FacePoster();
     Tap("a");
@@ -76,7 +77,9 @@ TEST_F(Show, AChainOfRewardsSurvivesLosingThePoster) {
 }
 
 TEST_F(Show, AModelRisesThroughTheMaskOnce) {
-    Start(PosterCommand({Box("a", R"("position": "0.1,0,-0.2", "tips": "here")", R"(, "isStartAnimation": true)")}, R"("a")"));
+    Start(PosterCommand(
+        {Box("a", R"("position": "0.1,0,-0.2", "tips": "here")", R"(, "isStartAnimation": true)")},
+        R"("a")"));
     Wait(1);
     FacePoster();
     EXPECT_GT(Object("a")->LocalPosition().z, 2);
@@ -91,7 +94,9 @@ TEST_F(Show, AModelRisesThroughTheMaskOnce) {
 }
 
 TEST_F(Show, AModelHiddenBeforeItsRiseHasEndedStaysHiddenAndInPlace) {
-    Start(PosterCommand({Box("early", "", R"(, "isStartAnimation": true)"), Box("late", "", R"(, "isStartAnimation": true)")}, ""));
+    Start(PosterCommand(
+        {Box("early", "", R"(, "isStartAnimation": true)"), Box("late", "", R"(, "isStartAnimation": true)")},
+        ""));
     for (const auto& [name, frames] : {std::pair("early", 0), std::pair("late", 10)}) {
         const auto model = Object(name)->Get<ModelBasic>();
         model->Show({}, true);
@@ -168,7 +173,8 @@ TEST_F(Show, ShadowSettingsReachTheLightAndItsPlane) {
     EXPECT_THAT(Errors(), ElementsAre(HasSubstr("lightShadows")));
     EXPECT_FALSE(FindByPath("ShadowPlane") || FindByPath("Main Camera/Light"));
 
-    start(R"("shadowInfo": {"lightShadows": 1, "planeInfo": {"position": "0.5", "rotation": "0,90,0", "scale": "2"}})");
+    start(
+        R"("shadowInfo": {"lightShadows": 1, "planeInfo": {"position": "0.5", "rotation": "0,90,0", "scale": "2"}})");
     EXPECT_EQ(LightControl::Instance()->GetShadows(), ShadowMode::Hard);
     EXPECT_FALSE(IsShown("ShadowPlane"));
     EXPECT_EQ(ToJson(LightControl::Instance()->GetShadowPlane()),
@@ -178,15 +184,19 @@ TEST_F(Show, ShadowSettingsReachTheLightAndItsPlane) {
 TEST_F(Show, AModelCastsItsShadowOnTheCameraPicture) {
     const auto wallBelowTheStar = [&](const char* mode) {
         Start(PosterCommand(
-            {AssetJson("star", "gltf", R"({"modelName": "star.glb"})", R"("position": "0,-0.2,-0.3", "scale": "0.5")")}, R"("star")",
-            fmt::format(R"("shadowInfo": {{"lightShadows": "{}", "planeInfo": {{"position": "0", "rotation": "-90,0,0", "scale": "1"}}}})", mode)));
+            {AssetJson("star", "gltf", R"({"modelName": "star.glb"})",
+                       R"("position": "0,0.1,-0.4", "scale": "0.3")")},
+            R"("star")",
+            fmt::format(
+                R"("shadowInfo": {{"lightShadows": "{}", "planeInfo": {{"position": "0", "rotation": "-90,0,0", "scale": "1"}}}})",
+                mode)));
         FacePoster();
         Wait(1);
         const Picture screen = desktop.player.ReadScreen();
-        const Color gold = PixelAt(screen, Project({0, -0.2f, -0.3f}));
+        const Color gold = PixelAt(screen, Project({0, 0.1f, -0.4f}));
         EXPECT_GT(gold.r, gold.b + 0.2f);
         const Vector3 light = Object("Directional Light")->Forward();
-        return Brightness(PixelAt(screen, Project(Vector3(0, -0.2f, -0.3f) + light * (0.3f / light.z))));
+        return Brightness(PixelAt(screen, Project(Vector3(0, 0.1f, -0.4f) + light * (0.4f / light.z))));
     };
     EXPECT_LT(wallBelowTheStar("Soft"), 0.8f * wallBelowTheStar("None"));
 }

@@ -16,6 +16,9 @@ namespace {
 constexpr int kRestlessFrames = 10;
 constexpr int kCalmSearchInterval = 4;
 
+// A target that is followed moves to where a search found it only if it fits clearly better there.
+constexpr double kAlmostAsGood = 0.85;
+
 }  // namespace
 
 TargetPicture::TargetPicture(const Picture& picture) : model(std::make_shared<TargetModel>(picture)) {}
@@ -63,7 +66,7 @@ void ImageTracker::State::AdoptFinds(const Frame& frame) {
         Follower follower(targets.at(find.target), find.placement, find.share);
         follower.Follow(frame);
         const auto present = followers.find(find.target);
-        if (present != followers.end() && present->second.Seen() && present->second.Share() > 0.85 * follower.Share()) continue;
+        if (present != followers.end() && present->second.Share() > kAlmostAsGood * follower.Share()) continue;
         followers.insert_or_assign(find.target, std::move(follower));
         for (const int rival : RivalsOf(find.target, frame)) followers.erase(rival);
     }

@@ -21,7 +21,7 @@ public:
     bool Seen() const { return framesSeen > 0; }
     std::int64_t FramesSeen() const { return framesSeen; }
     bool HasGivenUp() const;
-    /// Of the last alignment.
+    /// Of the last alignment; 0 while the target is not seen.
     double Share() const { return share; }
     /// Whether much less of the target agrees than lately. Something may have come before it, or it may have been
     /// caught by the wrong part of a pattern.

@@ -38,7 +38,9 @@ Fit Improve(const Placement& placement, std::span<const Observation> observation
         for (int i = 0; i < Change::channels; ++i) {
             const cv::Vec2d weighted = weight * cv::Vec2d(across[i], down[i]);
             pull[i] += weighted.dot(error);
-            for (int j = 0; j < Change::channels; ++j) certainty(i, j) += weighted[0] * across[j] + weighted[1] * down[j];
+            for (int j = 0; j < Change::channels; ++j) {
+ certainty(i, j) += weighted[0] * across[j] + weighted[1] * down[j];
+}
         }
     }
 

@@ -13,7 +13,7 @@ double Resistance(double misfit, double halfway) {
 }  // namespace
 
 Placement Steadied(const Fit& fit, const Placement& before) {
-    constexpr double kPoseNoise = 12, kTiltNoise = 6;
+    constexpr double kPoseNoise = 12, kTiltNoise = 12;
     const Change back = before - fit.placement;
     Certainty hold = fit.certainty * Resistance(back.dot(fit.certainty * back), kPoseNoise);
 

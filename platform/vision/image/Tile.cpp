@@ -1,6 +1,6 @@
 #include "vision/image/Tile.h"
 
-#include <algorithm>
+#include <cstring>
 #include <opencv2/core/hal/intrin.hpp>
 
 namespace arshow {
@@ -12,7 +12,12 @@ static_assert(Tile::kSide == 3 * kLanes);
 
 Lanes All(float value) { return cv::v_setall_f32(value); }
 Lanes Mix(Lanes from, Lanes to, Lanes share) { return cv::v_muladd(to - from, share, from); }
-Lanes Load(const std::uint8_t* at) { return cv::v_cvt_f32(cv::v_reinterpret_as_s32(cv::v_load_expand_q(at))); }
+
+Lanes Load(const std::uint8_t* at) {
+    alignas(int) std::uint8_t aligned[kLanes];  // OpenCV reads the four as one number.
+    std::memcpy(aligned, at, kLanes);
+    return cv::v_cvt_f32(cv::v_reinterpret_as_s32(cv::v_load_expand_q(aligned)));
+}
 
 }  // namespace
 

@@ -174,6 +174,17 @@ TEST_F(ImageTracking, TellsApartPicturesThatDifferInOneCorner) {
     EXPECT_THAT(See({left, right}, 3), UnorderedElementsAre(Shows(first, right), Shows(second, left)));
 }
 
+TEST_F(ImageTracking, OutlastsUselessCameraPictures) {
+    const int target = Add(poster);
+    const Print print{poster, camera.Facing(0.5f)};
+    for (const Size& size : {Size(0, 0), {1, 1}, {300, 2}, {480, 360}}) {
+        EXPECT_THAT(See({print}, 2), ElementsAre(Is(target)));
+        const auto black = std::make_shared<Picture>(size, PixelFormat::Grey);
+        EXPECT_THAT(tracker.Track({black, Intrinsics::FromFieldOfView(size, 60)}), IsEmpty());
+        pool.WaitUntilIdle();
+    }
+}
+
 TEST_F(ImageTracking, GivesTheSamePosesOnEveryRun) {
     const auto run = [&] {
         camera = {{320, 240}, backdrop};

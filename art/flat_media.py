@@ -83,5 +83,6 @@ sound.save("sample/route/tune.mp3", sound.echo(sound.mix(
     sound.melody("E5 G5 C6 G5 A5 C6 G5 - F5 E5 D5 G5 C5", 0.22, sound.bell),
     0.7 * sound.melody("C3+E4 F3+A3 G3+B3 C3+E4", 0.88))))
 rubbing = sound.bandpass(sound.noise(0.5), 1500, 6000) * (0.65 + 0.35 * sound.tone(6, 0.5))
-sound.save("sample/bundles/scratch/scratching.ogg", sound.envelope(rubbing, 0.02, 0.04), peak=0.35)
-sound.save("sample/bundles/scratch/cleared.ogg", sound.melody("G5 C6 E6 G6+C7", 0.08, sound.bell))
+for bundle in ("cleartexture", "clearvideo", "cleartransparentvideo"):
+    sound.save(f"sample/bundles/{bundle}/scratching.ogg", sound.envelope(rubbing, 0.02, 0.04), peak=0.35)
+    sound.save(f"sample/bundles/{bundle}/cleared.ogg", sound.melody("G5 C6 E6 G6+C7", 0.08, sound.bell))

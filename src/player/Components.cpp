@@ -19,6 +19,7 @@
 #include "show/behaviours/SelectByFingerControl.h"
 #include "show/behaviours/TimeToAutoPass.h"
 #include "show/behaviours/Turners.h"
+#include "show/media/MediaKinds.h"
 #include "ui/CaptureControl.h"
 #include "ui/DebugText.h"
 #include "ui/LightControl.h"
@@ -41,6 +42,7 @@ void RegisterComponents(Catalog& catalog) {
     ShowManager::AddKind("normalmodel", CreateNormalModel);
     ShowManager::AddKind("simplemodel", CreateSimpleModel);
     ShowManager::AddKind("gltf", CreateGLTF);
+    RegisterMediaKinds(catalog);
 }
 
 }  // namespace arshow

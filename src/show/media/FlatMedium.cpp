@@ -1,0 +1,42 @@
+#include "show/media/FlatMedium.h"
+
+#include "ar/ImageTarget.h"
+#include "bridge/Commander.h"
+#include "scanning/ScanManagerBasic.h"
+
+namespace arshow {
+
+std::optional<float> TrackedAspectRatio(const std::string& targetName) {
+    const auto scan = ScanManagerBasic::Existing();
+    const Ref<SceneObject> target = scan ? scan->GetScanTarget(targetName) : nullptr;
+    const Ref<ImageTarget> picture = target ? target->Find<ImageTarget>() : nullptr;
+    return picture ? picture->AspectRatio() : std::nullopt;
+}
+
+void FlatMedium::Fields(FieldList& fields) {
+    ObjectBasic::Fields(fields);
+    fields.Add("sizeRule", sizeRule);
+}
+
+void FlatMedium::SetSizeRule(std::optional<std::string> value) {
+    sizeRule = std::move(value);
+    ApplySizeRule();
+    SetInitScale();
+}
+
+void FlatMedium::ApplySizeRule() {
+    const auto commander = Commander::Instance();
+    const bool followsTarget = sizeRule == kTargetSizeRule && commander && IsImageMode(commander->scanMode);
+    std::optional<float> aspectRatio;
+    if (!IsCustom()) aspectRatio = followsTarget ? TrackedAspectRatio(targetName) : OwnAspectRatio();
+    waitsForTarget = followsTarget && !targetName.empty() && !aspectRatio;
+
+    if (aspectRatio) initScale = {1, 1 / *aspectRatio, 1};
+    if (!IsCustom() || CurrentPlayMode() != PlayMode::Collect) SetInitScale();
+}
+
+void FlatMedium::Update() {
+    if (waitsForTarget && TrackedAspectRatio(targetName)) ApplySizeRule();
+}
+
+}  // namespace arshow

@@ -1,0 +1,98 @@
+#include "show/media/TouchClearTexture.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "animation/Tween.h"
+#include "core/Error.h"
+#include "show/media/MainCameraRay.h"
+
+namespace arshow {
+namespace {
+
+constexpr int kFinishRate = 70;
+constexpr float kFadeSeconds = 1;
+enum Sound { kScratching, kFinishing, kSoundCount };
+
+int CountVisible(const Picture& rgba) {
+    int count = 0;
+    for (std::size_t alpha = 3; alpha < rgba.pixels.size(); alpha += 4) count += rgba.pixels[alpha] != 0;
+    return count;
+}
+
+}  // namespace
+
+void TouchClearTexture::Fields(FieldList& fields) {
+    Component::Fields(fields);
+    fields.Add("audioClips", audioClips);
+}
+
+void TouchClearTexture::Awake() {
+    meshRender = Get<MeshRenderer>();
+    audioSource = Self()->FindAbove<AudioSource>();
+    if (!audioSource || audioClips.size() < kSoundCount) {
+        throw Error("The mask {} needs an AudioSource above it and two audioClips", Self()->Path());
+    }
+    audioSource->clip = audioClips[kScratching];
+
+    const auto ray = Camera::Main()->GetOrAdd<MainCameraRay>();
+    ray->touchEvent.ListenWhileEnabled(this, [this](bool down) {
+        if (IsScratchable()) ClearStop(down);
+    });
+    ray->rayHitTextureCoord.ListenWhileEnabled(this, [this](Vector2 point) {
+        if (IsScratchable()) CheckPoint(point);
+    });
+}
+
+void TouchClearTexture::SetTexture(const Shared<PictureTexture>& picture) {
+    clearFinished = !picture;
+    if (!picture) {
+        LogError("The scratch-off mask {} has no picture", Self()->Path());
+        return Hide();
+    }
+    texture =
+        Make<PictureTexture>(picture->Pixels().Converted(PixelFormat::Rgba), PictureTexture::Mipmaps::Off);
+    maxColorA = CountVisible(texture->Pixels());
+    colorA = 0;
+    meshRender->OwnMaterial()->texture = texture;
+    brushSize = std::min(texture->Width(), texture->Height()) / 8;
+}
+
+void TouchClearTexture::CheckPoint(Vector2 point) {
+    if (!audioSource->IsPlaying()) audioSource->Play();
+    if (!(point.x > 0 && point.x < 1 && point.y > 0 && point.y < 1)) return;
+
+    // The disc's centre is off the touched texel by the coordinate itself, which is less than one texel.
+    const Size touched(point * Vector2(texture->Dimensions()));
+    for (int row = -brushSize; row < brushSize; ++row) {
+        const double rise = static_cast<double>(row) - point.y;
+        const double squared = static_cast<double>(brushSize) * brushSize - rise * rise;
+        if (squared < 0) continue;
+        const double half = std::sqrt(squared);
+        const int from = static_cast<int>(std::ceil(point.x - half));
+        const int to = std::min(static_cast<int>(std::floor(point.x + half)) + 1, brushSize);
+        colorA += texture->ClearAlpha(touched.y + row, touched.x + from, touched.x + to);
+    }
+}
+
+void TouchClearTexture::ClearStop(bool fingerDown) {
+    if (fingerDown) return;
+    audioSource->Stop();
+    CompareRate();
+}
+
+void TouchClearTexture::CompareRate() {
+    if (maxColorA == 0) return;
+    const double percent = static_cast<float>(colorA) / static_cast<float>(maxColorA) * 100;
+    const double clearRate = std::nearbyint(percent * 100) / 100;
+    if (clearRate < kFinishRate) return;
+
+    clearFinished = true;
+    TweenMaterialAlpha(this, meshRender->OwnMaterial(), 0, kFadeSeconds).OnComplete(this, [this] {
+        finishEvent.Raise();
+        Hide();
+    });
+    audioSource->Play(audioClips[kFinishing]);
+}
+
+}  // namespace arshow

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "media/AudioSource.h"
+#include "render/MeshRenderer.h"
+
+namespace arshow {
+
+/// The mask of a scratch-off object: a private copy of a picture that fingers rub away. It fades out when a
+/// finger lifts with enough of it cleared.
+class TouchClearTexture final : public Component {
+public:
+    void Fields(FieldList& fields) override;
+
+    /// Starts afresh with a copy of the picture. Without one it logs an error and counts as finished, so that
+    /// the task can still be passed.
+    void SetTexture(const Shared<PictureTexture>& picture);
+    /// Erases a disc around a texture coordinate.
+    void CheckPoint(Vector2 point);
+    void ClearStop(bool fingerDown);
+    /// Finishes the mask if enough of it is cleared.
+    void CompareRate();
+
+    /// A finished mask stays hidden.
+    void Show() { Self()->SetActive(!clearFinished); }
+    void Hide() { Self()->SetActive(false); }
+
+    /// The eraser's radius in texels.
+    int brushSize = 50;
+    bool clearFinished = false;
+    /// Raised when the mask has faded out.
+    Event<> finishEvent;
+
+protected:
+    void Awake() override;
+
+private:
+    bool IsScratchable() const { return texture && !clearFinished; }
+
+    Ref<MeshRenderer> meshRender;
+    Shared<PictureTexture> texture;
+    /// How many texels were not clear at first, and how many of those have been cleared.
+    int maxColorA = 0;
+    int colorA = 0;
+    Ref<AudioSource> audioSource;
+    /// The sounds of scratching and of finishing.
+    std::vector<Shared<AudioClip>> audioClips;
+};
+
+}  // namespace arshow

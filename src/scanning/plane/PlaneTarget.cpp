@@ -21,7 +21,10 @@ bool UserConfirms() {
 
 void PlaneTarget::LayMarkOn(Vector3 normal) {
     const bool level = std::abs(normal.y) > 0.5f;
-    Child("Mark")->SetRotation(LookRotation(-normal, level ? Self()->Up() : kUp));
+    const float distance = glm::distance(Camera::Main()->Self()->Position(), Self()->Position());
+    const auto mark = Child("Mark");
+    mark->SetRotation(LookRotation(-normal, level ? Self()->Up() : kUp));
+    mark->SetLocalScale(distance / Self()->WorldScale());
 }
 
 void PlaneTarget::Update() {

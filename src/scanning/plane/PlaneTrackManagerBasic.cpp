@@ -53,11 +53,9 @@ void PlaneTrackManagerBasic::DestroyReticle() {
 }
 
 void PlaneTrackManagerBasic::ReportOutcomeOf(Event<ARSessionState>& stateChanged) {
-    stateChanged.Listen(this, [this, &stateChanged](ARSessionState state) {
-        if (state != ARSessionState::Unsupported && state != ARSessionState::SessionTracking) return;
-        stateChanged.Forget(this);
-        if (state == ARSessionState::Unsupported) return Commander::Instance()->ARBroken();
-        ReportRunning();
+    stateChanged.Listen(this, [](ARSessionState state) {
+        if (state == ARSessionState::Unsupported) Commander::Instance()->ARBroken();
+        if (state == ARSessionState::SessionTracking) ReportRunning();
     });
 }
 

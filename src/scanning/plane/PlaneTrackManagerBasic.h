@@ -36,7 +36,7 @@ protected:
     void ShowReticleOnGround(Vector3 position);
     void DestroyReticle();
 
-    /// Tells the Commander once whether the session tracks or is unsupported.
+    /// Tells the Commander when the session tracks, and when it fails, which it may do later too.
     void ReportOutcomeOf(Event<ARSessionState>& stateChanged);
 
     static Vector2 ScreenMiddle();

@@ -1,7 +1,7 @@
 -- The gallery is recognised from its map; things appear as you look about and come near.
 local sample = require("lib.sample")
 
-walk{look = {-3, 1.5, -2}, seconds = 0}
+walk{look = {3, 1.5, -2}, seconds = 0}
 sample.start("map")
 wait(1.2)
 assert(sample.isShown("MegaScan") and not sample.isShown("lighthouse") and not sample.isShown("Arrow"))

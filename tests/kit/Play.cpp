@@ -12,15 +12,6 @@
 namespace arshow {
 namespace {
 
-std::string ReadText(const std::string& path) { return std::string(AsText(ReadFile(path))); }
-
-std::string Replaced(std::string text, const std::string& from, const std::string& to) {
-    for (auto at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size())) {
-        text.replace(at, from.size(), to);
-    }
-    return text;
-}
-
 Options OptionsFor(const PlaySetup& setup, const TempFolder& data) {
     Options options{.camera = setup.camera, .headless = true, .player = setup.player};
     if (setup.camera.starts_with('{')) {
@@ -37,6 +28,15 @@ std::string WithMore(const std::string& members, const std::string& more) {
 }
 
 }  // namespace
+
+std::string ReadText(const std::string& path) { return std::string(AsText(ReadFile(path))); }
+
+std::string Replaced(std::string text, const std::string& from, const std::string& to) {
+    for (auto at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size())) {
+        text.replace(at, from.size(), to);
+    }
+    return text;
+}
 
 std::string SamplePath(const std::string& name) { return ARSHOW_SAMPLE "/" + name; }
 
@@ -123,20 +123,23 @@ std::string AssetJson(const std::string& name, const std::string& type, const st
                     more);
 }
 
-std::string PosterCommand(const std::vector<std::string>& assets, const std::string& shown, const std::string& more) {
-    return WithMore(fmt::format(R"("lineID": "sample", "taskID": "7", "lang": "en", "scanMode": "ImageTrack", )"
-                                R"("scanInfo": {{"images": [{{"imageName": "poster.jpg", "assetName": [{}]}}]}}, )"
-                                R"("assets": [{}])",
-                                shown, fmt::join(assets, ", ")),
-                    more);
+std::string PosterCommand(const std::vector<std::string>& assets, const std::string& shown,
+                          const std::string& more) {
+    return WithMore(
+        fmt::format(R"("lineID": "sample", "taskID": "7", "lang": "en", "scanMode": "ImageTrack", )"
+                    R"("scanInfo": {{"images": [{{"imageName": "poster.jpg", "assetName": [{}]}}]}}, )"
+                    R"("assets": [{}])",
+                    shown, fmt::join(assets, ", ")),
+        more);
 }
 
 ProgramRun RunArshow(const std::string& arguments) {
     const TempFolder streams;
-    const std::string line =
-        fmt::format("'{}/arshow' {} >'{}' 2>'{}'", ARSHOW_BUILD, arguments, streams.Path("out"), streams.Path("log"));
+    const std::string line = fmt::format("'{}/arshow' {} >'{}' 2>'{}'", ARSHOW_BUILD, arguments,
+                                         streams.Path("out"), streams.Path("log"));
     const int status = std::system(line.c_str());
-    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, ReadText(streams.Path("out")), ReadText(streams.Path("log"))};
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, ReadText(streams.Path("out")),
+            ReadText(streams.Path("log"))};
 }
 
 }  // namespace arshow

@@ -9,6 +9,9 @@
 
 namespace arshow {
 
+std::string ReadText(const std::string& path);
+std::string Replaced(std::string text, const std::string& from, const std::string& to);
+
 /// A file of the sample's sources, such as "rooms/gallery.json".
 std::string SamplePath(const std::string& name);
 /// The text of sample/commands/NAME.json, with each key of `changes` replaced by its value.
@@ -60,7 +63,8 @@ public:
 /// An asset's JSON, at the origin at scale 1 unless `more` (further members) says otherwise.
 std::string AssetJson(const std::string& name, const std::string& type, const std::string& info,
                       const std::string& more = "");
-/// A command in English that shows the assets named by `shown` (a JSON list's elements) on the lighthouse poster.
+/// A command in English that shows the assets named by `shown` (a JSON list's elements) on the lighthouse
+/// poster.
 std::string PosterCommand(const std::vector<std::string>& assets, const std::string& shown,
                           const std::string& more = "");
 

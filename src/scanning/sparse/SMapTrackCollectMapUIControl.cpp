@@ -48,6 +48,17 @@ void SMapTrackCollectMapUIControl::Save() {
     SMapTrackCollectMapManager::Instance()->Snapshot();
 }
 
+void SMapTrackCollectMapUIControl::SetAllButtonInteractable(bool value) {
+    SetSaveButtonInteractable(value);
+    backButton->interactable = value;
+}
+
+void SMapTrackCollectMapUIControl::SetSaveButtonInteractable(bool value) {
+    constexpr float kLockedAlpha = 0.4f;
+    saveButton->interactable = value;
+    saveButton->Get<CanvasGroup>()->alpha = value ? 1 : kLockedAlpha;
+}
+
 void SMapTrackCollectMapUIControl::OpenAnimation() { FadeOutCover(openMask); }
 
 void SMapTrackCollectMapUIControl::ChangeLanguage() {

@@ -26,8 +26,8 @@ public:
     /// Does nothing when there is no such tip.
     void ShowTips(int index);
 
-    void SetAllButtonInteractable(bool value) { saveButton->interactable = backButton->interactable = value; }
-    void SetSaveButtonInteractable(bool value) { saveButton->interactable = value; }
+    void SetAllButtonInteractable(bool value);
+    void SetSaveButtonInteractable(bool value);
     void ShowScanTip() { scanTip->SetActive(true); }
     void HideScanTip() { scanTip->SetActive(false); }
     void ShowSaveButton() { saveButton->Self()->SetActive(true); }

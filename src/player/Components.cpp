@@ -4,9 +4,11 @@
 #include "Language/LanguageManager.h"
 #include "bridge/TestAids.h"
 #include "scanning/guide/UIArrow.h"
-#include "scanning/sparse/SMapTrackCollectMapUIControl.h"
+#include "scanning/location/EnhancedCompass.h"
+#include "scanning/location/LocationDemo.h"
 #include "scanning/plane/PlaneTarget.h"
 #include "scanning/plane/SessionComponent.h"
+#include "scanning/sparse/SMapTrackCollectMapUIControl.h"
 #include "scene/Catalog.h"
 #include "show/MegaObjectBasic.h"
 #include "show/ModelControl.h"
@@ -31,6 +33,8 @@ void RegisterComponents(Catalog& catalog) {
     catalog.AddComponents<SelectByFingerControl, TestButton, TestView>();
     catalog.AddComponents<UIArrow, SMapTrackCollectMapUIControl>();
     catalog.AddComponents<PlaneTarget, SessionComponent>();
+    catalog.AddComponents<EnhancedCompass, CoordinateConverter, ArrowTest, NewBehaviourScript, ArrowUI,
+                          TestLocation>();
 
     catalog.AddComponents<ObjectBasic, ModelBasic, SimpleModelBasic, NormalModelBasic, PasswordModelBasic>();
     catalog.AddComponents<MegaObjectBasic, ModelControl, TimeToAutoPass>();

@@ -3,13 +3,14 @@
 #include "scanning/image/ImageMotionTrackerManager.h"
 #include "scanning/image/ImageTrackerManager.h"
 #include "scanning/image/ImageUIControl.h"
-#include "scanning/points/PointUIControl.h"
-#include "scanning/sparse/SMapTrackCollectMapManager.h"
-#include "scanning/sparse/SMapTrackerManager.h"
+#include "scanning/location/LocationTrackerManager.h"
 #include "scanning/plane/MotionTrackerManager.h"
 #include "scanning/plane/PlaneAREngineManager.h"
 #include "scanning/plane/PlaneTrackerManager.h"
 #include "scanning/plane/PlaneUIControl.h"
+#include "scanning/points/PointUIControl.h"
+#include "scanning/sparse/SMapTrackCollectMapManager.h"
+#include "scanning/sparse/SMapTrackerManager.h"
 #include "scenes/Scenes.h"
 #include "show/ShowManager.h"
 
@@ -27,6 +28,7 @@ std::span<const ModeScene> ModeScenes() {
         {ScanMode::PlaneTrack, "Plane", With<PlaneTrackerManager>, With<PlaneShowManager>, "Plane", With<PlaneUIControl>},
         {ScanMode::PlaneMotionTrack, "PlaneMotion", With<MotionTrackerManager>, With<PlaneShowManager>, "Plane", With<PlaneUIControl>},
         {ScanMode::PlaneAREngine, "PlaneAREngine", With<PlaneAREngineManager>, With<PlaneShowManager>, "Plane", With<PlaneUIControl>},
+        {ScanMode::LocationTrack, "Location", With<LocationTrackerManager>, With<LocationShowManager>, "Location", With<LocationUIControl>},
     };
     // clang-format on
     return kScenes;

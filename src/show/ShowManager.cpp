@@ -20,7 +20,9 @@ std::map<std::string, ShowManager::CreateOperation>& Kinds() {
 
 }  // namespace
 
-void ShowManager::AddKind(const std::string& assetType, CreateOperation create) { Kinds()[assetType] = create; }
+void ShowManager::AddKind(const std::string& assetType, CreateOperation create) {
+    Kinds()[assetType] = create;
+}
 
 Ref<ObjectBasic> ShowManager::GetObject(const std::string& objname) const {
     const auto found = ObjectList.find(objname);
@@ -91,7 +93,6 @@ void ShowManager::Adopt(const Ref<ObjectBasic>& object, const Asset& asset, bool
     const Vector3 rotation = vector(asset.rotation, "rotation");
     object->SetInitAttribute(position, rotation, vector(asset.scale, "scale"));
     AddObj(asset.assetName, object);
-    objectCreated.Raise(object);
 
     if (ObjectList.size() < objCount || isCreateCompleted) return;
     Commander::Instance()->showLoadCompleted = true;

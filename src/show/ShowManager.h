@@ -65,8 +65,6 @@ public:
     /// Raised once, when as many objects are registered as the command has assets. The last object gets its
     /// kind's settings only afterwards.
     LoadEvent CreateCompleted;
-    /// Raised for each object that an asset becomes, before `CreateCompleted`.
-    Event<Ref<ObjectBasic>> objectCreated;
 
 protected:
     void Awake() override { isCreateCompleted = false; }

@@ -2,6 +2,7 @@
 
 #include "AssetLoader/ResourcesManager.h"
 #include "Language/LanguageManager.h"
+#include "TrackCollect/CollectComponents.h"
 #include "bridge/TestAids.h"
 #include "scanning/guide/UIArrow.h"
 #include "scanning/location/EnhancedCompass.h"
@@ -41,6 +42,8 @@ void RegisterComponents(Catalog& catalog) {
     catalog.AddComponents<ModelRotate, LookAtCamera, OneFingerRotate, MoveUp, MoveDown, ModelMove>();
     catalog.AddComponents<PinchScalePlus, PinchDriver, PinchTransformBasic, PinchTransformPosition>();
     catalog.AddComponents<PinchTransformScale, PinchTransformUIScale>();
+
+    RegisterCollect(catalog);
 
     ShowManager::AddKind("passwordmodel", CreatePasswordModel);
     ShowManager::AddKind("normalmodel", CreateNormalModel);

@@ -1,3 +1,6 @@
+#include "TrackCollect/ImageCollect.h"
+#include "TrackCollect/MapCollect.h"
+#include "TrackCollect/PlaneCollect.h"
 #include "scanning/block/MegaTrackerManager.h"
 #include "scanning/block/TryTrack.h"
 #include "scanning/image/ImageMotionTrackerManager.h"
@@ -29,6 +32,13 @@ std::span<const ModeScene> ModeScenes() {
         {ScanMode::PlaneMotionTrack, "PlaneMotion", With<MotionTrackerManager>, With<PlaneShowManager>, "Plane", With<PlaneUIControl>},
         {ScanMode::PlaneAREngine, "PlaneAREngine", With<PlaneAREngineManager>, With<PlaneShowManager>, "Plane", With<PlaneUIControl>},
         {ScanMode::LocationTrack, "Location", With<LocationTrackerManager>, With<LocationShowManager>, "Location", With<LocationUIControl>},
+        {ScanMode::ImageTrackCollect, "Image", With<ImageCollectTrackerManager>, With<ImageCollectShowManager>, "Image", With<ImageCollectUIControl>},
+        {ScanMode::ImageMotionTrackCollect, "ImageMotion", With<ImageMotionCollectManager>, With<ImageCollectShowManager>, "Image", With<ImageCollectUIControl>},
+        {ScanMode::MegaTrackCollect, "Block", With<MegaCollectTrackerManager>, With<MegaCollectShowManager>, "Points", With<MegaCollectUIControl>},
+        {ScanMode::SMapTrackCollect, "SparseMap", With<SMapCollectTrackerManager>, With<SMapCollectShowManager>, "Points", With<SMapCollectUIControl>},
+        {ScanMode::PlaneTrackCollect, "Plane", With<PlaneCollectTrackerManager>, With<PlaneCollectShowManager>, "Plane", With<PlaneCollectUIControl>},
+        {ScanMode::PlaneMotionTrackCollect, "PlaneMotion", With<MotionCollectTrackerManager>, With<PlaneCollectShowManager>, "Plane", With<PlaneCollectUIControl>},
+        {ScanMode::PlaneAREngineCollect, "PlaneAREngine", With<PlaneAREngineCollectManager>, With<PlaneCollectShowManager>, "Plane", With<PlaneCollectUIControl>},
     };
     // clang-format on
     return kScenes;

@@ -50,16 +50,17 @@ void ModelBasic::Hide(Action action) {
 
 void ModelBasic::ShowMoveAnimation(Action action) {
     isStartAnimation = false;
+    whenRisen = std::move(action);
     restingPlace = IsOnImage() ? initPos : Self()->LocalPosition();
     SetLocalPosition(*restingPlace + kRiseDistance * (IsOnImage() ? kForward : -Self()->Forward()));
 
-    ResourcesManager::Instance()->LoadPrefab(this, "Splash", [this, action](const Shared<Template>& loaded) {
+    ResourcesManager::Instance()->LoadPrefab(this, "Splash", [this](const Shared<Template>& loaded) {
         // The target may have been lost while the splash was loading.
-        if (restingPlace) Rise(*loaded, action);
+        if (restingPlace) Rise(*loaded);
     });
 }
 
-void ModelBasic::Rise(const Template& splashTemplate, Action action) {
+void ModelBasic::Rise(const Template& splashTemplate) {
     Self()->SetActive(true);
     splash = TransformExtends(splashTemplate.Instantiate(ScanManagerBasic::Instance()->MaskPlane()))
                  .SetLocalRotation(FromEuler({90, 0, 0}))
@@ -68,13 +69,17 @@ void ModelBasic::Rise(const Template& splashTemplate, Action action) {
 
     tween = IsOnImage() ? TweenLocalPosition(Self(), Axis::Z, restingPlace->z, kRiseSeconds)
                         : TweenLocalPosition(Self(), *restingPlace, kRiseSeconds);
-    tween.OnComplete(this, [this, action = std::move(action)] {
-        restingPlace.reset();
-        ShowOwnTips();
-        if (action) action();
-        OnShow();
-        ScanManagerBasic::Instance()->HideMaskPlane();
-    });
+    tween.OnComplete(this, [this] { FinishRising(); });
+}
+
+void ModelBasic::FinishRising() {
+    if (!restingPlace) return;
+    StopRising();
+    Self()->SetActive(true);
+    ShowOwnTips();
+    if (const Action action = std::exchange(whenRisen, {})) action();
+    OnShow();
+    ScanManagerBasic::Instance()->HideMaskPlane();
 }
 
 void ModelBasic::PlaceMaskPlane(bool onImage) const {

@@ -16,6 +16,9 @@ public:
     void Show(Ref<SceneObject> parent, bool setInitValue, Action action = {}) override;
     void Hide(Action action = {}) override;
 
+    /// Brings a rise that is under way to its end at once.
+    void FinishRising();
+
     /// Another way to appear: a cube that hides the model lifts off it.
     void CreateCubeMask(const Bounds& box, Action action);
 
@@ -33,7 +36,7 @@ protected:
 
 private:
     void ShowMoveAnimation(Action action);
-    void Rise(const Template& splashTemplate, Action action);
+    void Rise(const Template& splashTemplate);
     void PlaceMaskPlane(bool onImage) const;
     void StopRising();
 
@@ -42,6 +45,7 @@ private:
     Bounds bounds;
     /// The local position that a rise under way leads to.
     std::optional<Vector3> restingPlace;
+    Action whenRisen;
 };
 
 /// The base of most props.

@@ -3,10 +3,15 @@ local sample = {}
 
 local folder = arg[0]:match("^(.*)/") or "."
 
---- Sends commands/NAME.json.
-function sample.send(name)
+--- The text of commands/NAME.json.
+function sample.read(name)
     local file <close> = assert(io.open(folder .. "/../commands/" .. name .. ".json"))
-    command(file:read("a"))
+    return file:read("a")
+end
+
+--- Sends that command.
+function sample.send(name)
+    command(sample.read(name))
 end
 
 --- Sends it and waits until its show is ready.

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "TrackCollect/AxisInput.h"
+#include "TrackCollect/DropdownPlus.h"
+#include "widgets/Canvas.h"
+
+namespace arshow {
+
+/// Edits the local scale, in proportion while its lock is on, and picks a flat medium's size rule.
+class ScaleInput final : public SteppedInput {
+public:
+    /// Also fills the list of rules, so it is called once.
+    void ChangeLanguage();
+
+protected:
+    void Awake() override;
+    void Start() override;
+
+private:
+    void Refresh() override;
+    void Type(int axis, const std::string& text) override;
+    void Step(int axis, float from, float by) override;
+    Vector3 OwnValues() const override { return controlObj->LocalScale(); }
+
+    /// Refuses zero, and a change that would take another axis out of range.
+    bool SetAxis(int axis, float value);
+    void ChooseRule(const std::string& text);
+    /// Greys the fields and step buttons out while a rule computes the scale.
+    void AllowEditing(bool allowed);
+
+    Ref<CanvasGroup> buttonsGroup;
+    Ref<CanvasGroup> inputFieldsGroup;
+    Ref<Toggle> lockValue;
+    Ref<DropdownPlus> sizeRuleDP;
+    /// The texts of the rules "1", "2" and "3".
+    std::vector<std::string> allRuleValues;
+    /// What was last typed, and accepted, for each axis.
+    std::array<std::string, kAxes> accepted;
+    /// The list is being set to the medium's own rule, which is no choice of the operator's.
+    bool isShowingRule = false;
+};
+
+}  // namespace arshow

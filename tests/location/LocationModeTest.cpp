@@ -18,7 +18,7 @@ void Face(Play& play, float degrees) {
 TEST(LocationMode, AnObjectToTheEastIsAheadWhenFacingEastAndItsArrowLeadsThere) {
     constexpr float kRoomHeading = 30;
     Play play({.camera = fmt::format(R"({{"location": {{"heading": {}}}}})", kRoomHeading)});
-    play.Start(SampleCommand("location", {{",-8,", ",0,"}}));
+    play.Start(SampleCommand("location"));
     Face(play, -70);  // Before the fix has come.
     play.Wait(2.5f);
     const auto arrow = play.Object("Canvas/Arrow");

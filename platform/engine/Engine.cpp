@@ -6,6 +6,7 @@
 
 #include "animation/Animation.h"
 #include "ar/Tracking.h"
+#include "core/Luck.h"
 #include "core/WorkerPool.h"
 #include "device/Device.h"
 #include "import/Gltf.h"
@@ -46,6 +47,7 @@ struct Engine::Services {
     std::vector<Action> posted;
 
     Device& device = Device::Get();
+    Luck luck{repeatable};
     Application application;
     Graphics graphics;
     Font font;

@@ -3,8 +3,8 @@
 #include <opencv2/core.hpp>
 #include <span>
 
+#include "core/Dice.h"
 #include "core/Picture.h"
-#include "device/room/Dice.h"
 
 namespace arshow {
 

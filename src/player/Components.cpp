@@ -4,6 +4,7 @@
 #include "Language/LanguageManager.h"
 #include "TrackCollect/CollectComponents.h"
 #include "bridge/TestAids.h"
+#include "props/PuzzleComponents.h"
 #include "scanning/guide/UIArrow.h"
 #include "scanning/location/EnhancedCompass.h"
 #include "scanning/location/LocationDemo.h"
@@ -42,6 +43,7 @@ void RegisterComponents(Catalog& catalog) {
     catalog.AddComponents<ModelRotate, LookAtCamera, OneFingerRotate, MoveUp, MoveDown, ModelMove>();
     catalog.AddComponents<PinchScalePlus, PinchDriver, PinchTransformBasic, PinchTransformPosition>();
     catalog.AddComponents<PinchTransformScale, PinchTransformUIScale>();
+    RegisterPuzzles(catalog);
 
     RegisterCollect(catalog);
 

@@ -13,6 +13,11 @@ ResourcesManager::Answer<Resource> AsKind(ResourcesManager::Answer<T> loadfinish
     };
 }
 
+void Chain(AssetBasic& asset, Owner owner, ResourcesManager::Answer<Resource> onFinish) {
+    asset.OnLoadFinish.Listen(
+        owner, [onFinish = std::move(onFinish)](const AssetBasic& loaded) { onFinish(loaded.Res); });
+}
+
 void WarnUnfinished(const AssetBasic& asset) {
     LogWarning("AssetLoader.Load Warning: Asset not load finish {} ----- load state: {}", asset.Path,
                NamesOf<AssetLoadState>()[static_cast<int>(asset.LoadState)]);
@@ -50,21 +55,21 @@ std::string ResourcesManager::AddressOf(const std::string& path) const {
     return resourcesFullPath + "/";
 }
 
-void ResourcesManager::LoadRouteFile(Owner owner, const std::string& path, AssetType type, Answer<Resource> onFinish) {
+void ResourcesManager::LoadRouteFile(Owner owner, const std::string& path, AssetType type,
+                                     Answer<Resource> onFinish) {
     LoadAsset(owner, AddressOf(path), type, std::move(onFinish));
 }
 
-void ResourcesManager::LoadAsset(Owner owner, const std::string& path, AssetType type, Answer<Resource> onFinish) {
+void ResourcesManager::LoadAsset(Owner owner, const std::string& path, AssetType type,
+                                 Answer<Resource> onFinish) {
     if (IsEnding()) return;
-    auto asset = TryGetAsset(path, type);
-    if (!asset) asset = assets[{type, path}] = GetAsset(path, type);
+    const auto asset = TryGetAsset(path, type);
+    if (!asset) return SetInAndLoad(owner, path, type, std::move(onFinish));
 
     switch (asset->LoadState) {
         case AssetLoadState::Non:
-            Run(asset->Load());
-            [[fallthrough]];
         case AssetLoadState::Loading:
-            asset->OnLoadFinish.Listen(owner, [onFinish](const AssetBasic& loaded) { onFinish(loaded.Res); });
+            Chain(*asset, owner, std::move(onFinish));
             break;
         case AssetLoadState::LoadFinish:
             onFinish(asset->Res);
@@ -77,6 +82,13 @@ void ResourcesManager::LoadAsset(Owner owner, const std::string& path, AssetType
             WarnUnfinished(*asset);
             break;
     }
+}
+
+void ResourcesManager::SetInAndLoad(Owner owner, const std::string& path, AssetType type,
+                                    Answer<Resource> onFinish) {
+    const auto asset = assets[{type, path}] = GetAsset(path, type);
+    Chain(*asset, owner, std::move(onFinish));
+    Run(asset->Load());
 }
 
 std::shared_ptr<AssetBasic> ResourcesManager::TryGetAsset(const std::string& path, AssetType type) const {

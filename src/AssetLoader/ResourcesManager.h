@@ -9,8 +9,8 @@ namespace arshow {
 
 /// Loads the route's files and the built-in templates, each once, and keeps them for the life of the scene.
 ///
-/// A request is answered once, unless its owner has ended: at once when the file is there already, else on a later
-/// frame, and with nothing when the file is missing, broken or outside the route's folder.
+/// A request is answered once, unless its owner has ended: at once when the file is there already, else on a
+/// later frame, and with nothing when the file is missing, broken or outside the route's folder.
 class ResourcesManager final : public LastCreated<ResourcesManager> {
 public:
     template <class T>
@@ -19,10 +19,11 @@ public:
     /// Answers with the asset that is named like its bundle.
     template <class T = Template>
     void LoadAssetBundle(Owner owner, const std::string& path, std::type_identity_t<Answer<T>> loadfinish) {
-        LoadRouteFile(owner, path, AssetType::AssetBundle, [path, loadfinish](const Shared<Resource>& bundle) {
-            const Shared<Resource> asset = bundle ? bundle.As<Bundle>()->Find(path) : nullptr;
-            if (loadfinish) loadfinish(asset.As<T>());
-        });
+        LoadRouteFile(owner, path, AssetType::AssetBundle,
+                      [path, loadfinish](const Shared<Resource>& bundle) {
+                          const Shared<Resource> asset = bundle ? bundle.As<Bundle>()->Find(path) : nullptr;
+                          if (loadfinish) loadfinish(asset.As<T>());
+                      });
     }
     void LoadSound(Owner owner, const std::string& path, Answer<AudioClip> loadfinish);
     void LoadTexture(Owner owner, const std::string& path, Answer<PictureTexture> loadfinish);
@@ -31,8 +32,8 @@ public:
     /// Imports a model within the call, every time, and hands over the new object. A failure throws.
     void LoadGLTF(const std::string& path, const std::function<void(Ref<SceneObject>)>& loadfinish) const;
 
-    /// The address of a file that is played rather than cached. For a name that leads out of the route's folder it
-    /// logs an error and gives the folder's own, which nothing can play.
+    /// The address of a file that is played rather than cached. For a name that leads out of the route's
+    /// folder it logs an error and gives the folder's own, which nothing can play.
     std::string AddressOf(const std::string& path) const;
 
     void UnloadAll();
@@ -49,6 +50,7 @@ private:
     static std::shared_ptr<AssetBasic> GetAsset(const std::string& path, AssetType type);
     void LoadRouteFile(Owner owner, const std::string& path, AssetType type, Answer<Resource> onFinish);
     void LoadAsset(Owner owner, const std::string& path, AssetType type, Answer<Resource> onFinish);
+    void SetInAndLoad(Owner owner, const std::string& path, AssetType type, Answer<Resource> onFinish);
     std::shared_ptr<AssetBasic> TryGetAsset(const std::string& path, AssetType type) const;
 
     std::map<Key, std::shared_ptr<AssetBasic>> assets;

@@ -31,8 +31,11 @@ void ImageScanTarget::ShowAssets(bool setInitValue) const {
 
 void ImageScanManager::Awake() {
     ScanManagerBasic::Awake();
-    tracker = Self()->GetBelow<ImageTargetTracker>();
-    if (!scanInfo) return;
+    InitComponent();
+    if (scanInfo) SetValue();
+}
+
+void ImageScanManager::SetValue() {
     ShowManager::Instance()->CreateCompleted.Listen(this, [this] {
         const std::size_t count = ReadImages();
         CreateImageTargetController();

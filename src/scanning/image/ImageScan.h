@@ -57,6 +57,8 @@ protected:
     }
 
 private:
+    void InitComponent() { tracker = Self()->GetBelow<ImageTargetTracker>(); }
+    void SetValue();
     Ref<ImageTarget> AddPicture(const std::string& imageName, ActiveWhen activeWhen);
     void Load(ImageTarget& picture, float scale) const;
 
@@ -67,7 +69,8 @@ private:
 template <Record Info>
 std::vector<Info> ReadImageList(const std::vector<JsonObject>& images) {
     std::vector<Info> list;
-    for (const JsonObject& image : images) list.push_back(image.As<Info>(fmt::format("scanInfo.images[{}]", list.size())));
+    for (const JsonObject& image : images)
+        list.push_back(image.As<Info>(fmt::format("scanInfo.images[{}]", list.size())));
     return list;
 }
 

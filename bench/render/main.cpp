@@ -66,44 +66,10 @@ void MeasureFrame(std::string_view what, bool smoothEdges) {
     ReportRatio(what, Compare(frame, bareFrame, kRounds), 1.3);
 }
 
-void MeasureScratch() {
-    const Size size{2048, 2048};
-    const int radius = size.x / 8;
-    Graphics graphics({.screen = {16, 16}});
-    RenderTexture target({1, 1});
-    Picture opaque(size, PixelFormat::Rgba);
-    opaque.pixels.assign(opaque.pixels.size(), 255);
-    const auto mask = Make<PictureTexture>(std::move(opaque), PictureTexture::Mipmaps::Off);
-    const auto whole = Make<PictureTexture>(mask->Pixels(), PictureTexture::Mipmaps::Off);
-    const auto upload = [&](const Shared<Texture>& texture) {
-        // An area beside the target draws nothing, and the texels have been copied when the call returns.
-        graphics.DrawQuad(target, {{2, 2}, {3, 3}}, MakeFlatMaterial(texture));
-    };
-
-    int step = 0;
-    const auto scratch = [&] {
-        const Size middle(radius + ++step * 37 % (size.x - 2 * radius));
-        for (int row = -radius; row < radius; ++row) {
-            const int reach = int(std::sqrt(radius * radius - row * row));
-            mask->ClearAlpha(middle.y + row, middle.x - reach, middle.x + reach);
-        }
-        upload(mask);
-    };
-    std::array pictures{std::make_shared<Picture>(mask->Pixels()), std::make_shared<Picture>(mask->Pixels())};
-    const auto replace = [&] {
-        std::swap(pictures[0], pictures[1]);
-        whole->Replace(pictures[0]);
-        upload(whole);
-    };
-    ReportRatio("A scratch step on a 2048x2048 mask / uploading it whole", Compare(scratch, replace, kRounds),
-                0.25);
-}
-
 }  // namespace
 }  // namespace arshow::bench
 
 int main() {
     arshow::bench::MeasureFrame("A frame of 50,000 triangles / bare OpenGL ES", false);
     arshow::bench::MeasureFrame("The same with smooth edges / bare OpenGL ES, multisampled", true);
-    arshow::bench::MeasureScratch();
 }

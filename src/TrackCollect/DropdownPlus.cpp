@@ -18,7 +18,9 @@ constexpr float kScreenMargin = 124;
 constexpr float kMaxVisibleOptions = 8.5f;
 
 Ref<Image> AddImage(SceneObject& parent, std::string name, Shared<Sprite> slicedSprite = {}) {
-    const auto image = parent.AddChild(std::move(name))->Add<Image>();
+    const auto object = parent.AddChild(std::move(name));
+    object->Add<Rectangle>();
+    const auto image = object->Add<Image>();
     image->sliced = static_cast<bool>(slicedSprite);
     image->sprite = std::move(slicedSprite);
     return image;

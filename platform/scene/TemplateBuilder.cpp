@@ -31,10 +31,18 @@ Vector3 ReadScale(const JsonReader& json) {
     return Vector3(scale.x);
 }
 
+/// The parts of a model or an included template have no keys of their own, so they take their root's layer.
+void SetLayerOfTree(SceneObject& object, int layer) {
+    object.layer = layer;
+    for (const auto& child : object.Children()) SetLayerOfTree(*child, layer);
+}
+
 void ReadSettings(const JsonReader& json, SceneObject& object) {
     object.tag = ReadKey<std::string>(json, "tag").value_or(object.tag);
-    object.layer = ReadKey<int>(json, "layer").value_or(object.layer);
-    if (object.layer < 0 || object.layer > 31) json.Member("layer")->Refuse("from 0 to 31");
+    if (const auto layer = ReadKey<int>(json, "layer")) {
+        if (*layer < 0 || *layer > 31) json.Member("layer")->Refuse("from 0 to 31");
+        SetLayerOfTree(object, *layer);
+    }
     if (const auto active = ReadKey<bool>(json, "active")) object.SetActive(*active);
     if (const auto position = ReadKey<Vector3>(json, "position")) object.SetLocalPosition(*position);
     if (const auto angles = ReadKey<Vector3>(json, "rotation")) object.SetLocalEulerAngles(*angles);

@@ -8,6 +8,9 @@
 #include "scanning/guide/UIArrow.h"
 #include "scanning/location/EnhancedCompass.h"
 #include "scanning/location/LocationDemo.h"
+#include "props/Locks/LockComponents.h"
+#include "props/Portal/PortalComponents.h"
+#include "scanning/guide/UIArrow.h"
 #include "scanning/plane/PlaneTarget.h"
 #include "scanning/plane/SessionComponent.h"
 #include "scanning/sparse/SMapTrackCollectMapUIControl.h"
@@ -46,6 +49,9 @@ void RegisterComponents(Catalog& catalog) {
     RegisterPuzzles(catalog);
 
     RegisterCollect(catalog);
+
+    RegisterLocks(catalog);
+    RegisterPortal(catalog);
 
     ShowManager::AddKind("passwordmodel", CreatePasswordModel);
     ShowManager::AddKind("normalmodel", CreateNormalModel);

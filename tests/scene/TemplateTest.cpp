@@ -94,6 +94,7 @@ TEST_F(Templates, AnIncludedTemplateIsTheStartingPoint) {
                                  "components": [{"type": "Machine", "levers": [{"handle": "Own"}]}]})"}})
                          ->Instantiate();
     EXPECT_EQ(std::tuple(toy->name, toy->tag, toy->layer), std::tuple("Toy", "Base", 3));
+    EXPECT_EQ(std::pair(toy->Child("Own")->layer, toy->Child("Added")->layer), std::pair(3, 0));
     EXPECT_THAT(toy->Children(),
                 testing::ElementsAre(toy->Get<Machine>()->levers.at(0).handle, toy->Child("Added")));
     EXPECT_EQ(toy->Components().size(), 1u);

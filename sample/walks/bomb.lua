@@ -1,0 +1,35 @@
+-- Defuse a bomb at the last try; then fail to, and watch it go off.
+local sample = require("lib.sample")
+local locks = require("lib.locks")
+
+local function armAndFailOnce()
+    sample.start("bomb")
+    sample.facePoster(1.15, 1)
+    sample.waitShown("bomb")
+    walk{to = {0.25, 1.62, 2.9}, look = {0, 1.5, 3.85}, seconds = 0.8}
+    locks.type("Buttons", "1111")
+    tap("Buttons/Enter")
+    assert(find("InputText").text == "Error")
+    wait(0.6)
+end
+
+armAndFailOnce()
+locks.type("Buttons", "7305")
+sample.shot("bomb-typed")
+tap("Buttons/Enter")
+assert(sample.isShown("star") and not sample.isShown("bomb"))
+wait(1)
+sample.shot("bomb-defused")
+tap("star")
+await("UNITY_GOODGAME_BACK")
+
+armAndFailOnce()
+locks.type("Buttons", "2468")
+tap("Buttons/Enter")
+await("UNITY_GAMEFAILED", 0.1)
+assert(sample.isShown("Exp_Wave_05") and not sample.isShown("bomb/Model"))
+wait(0.2)
+sample.shot("bomb-blast")
+wait(0.5)
+sample.shot("bomb-smoke")
+await("UNITY_BACK")

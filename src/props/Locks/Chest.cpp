@@ -1,0 +1,13 @@
+#include "props/Locks/Chest.h"
+
+#include "props/Locks/OwnSound.h"
+
+namespace arshow {
+
+void Chest::Awake() {
+    NormalModelBasic::Awake();
+    const auto audioSource = OwnSound(*this);
+    ending = ChestEnding(this, ChestParts::WithLid(*this), audioSource, audioSource->clip);
+}
+
+}  // namespace arshow

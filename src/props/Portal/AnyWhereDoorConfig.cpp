@@ -1,0 +1,31 @@
+#include "props/Portal/AnyWhereDoorConfig.h"
+
+#include "AssetLoader/ResourcesManager.h"
+#include "media/VideoPlayer.h"
+#include "props/Portal/AnyWhereDoorChest.h"
+#include "render/SpriteRenderer.h"
+
+namespace arshow {
+
+void AnyWhereDoorConfig::Awake() {
+    videoPlayer = Child<VideoPlayer>("Model/Video");
+    chest = Child<AnyWhereDoorChest>("Model/lockchest");
+    spriteRenderer = Child<SpriteRenderer>("Model/Texture");
+    AnyWhereDoor::Awake();
+}
+
+void AnyWhereDoorConfig::Start() {
+    if (!texturePath.empty()) LoadPicture();
+    videoPlayer->SetUrl(videoPath);
+    chest->password = password;
+    AnyWhereDoor::Start();
+}
+
+void AnyWhereDoorConfig::LoadPicture() {
+    ResourcesManager::Instance()->LoadTexture(this, texturePath,
+                                              [this](const Shared<PictureTexture>& texture) {
+                                                  if (texture) spriteRenderer->sprite = Make<Sprite>(texture);
+                                              });
+}
+
+}  // namespace arshow

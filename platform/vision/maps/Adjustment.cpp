@@ -64,9 +64,24 @@ void AddStep(FrameEquations& equations, const Survey& survey, int frame) {
     }
 }
 
+/// Keeps a key frame as level as the device felt it: unlike its heading, its tilt does not drift.
+void AddGravity(FrameEquations& equations, const Survey& survey, int frame) {
+    constexpr double kTiltRadians = 0.005;
+    const KeyFrame& key = survey.frames[frame];
+    const Vector3 up = glm::conjugate(key.pose.rotation) * kUp;
+    const Vector3 turn = glm::cross(glm::conjugate(key.motion.rotation) * kUp, up);
+    const Nudge heading(0, 0, 0, up.x, up.y, up.z);
+    const cv::Matx66d stiffness =
+        (cv::Matx66d::diag({0, 0, 0, 1, 1, 1}) - heading * heading.t()) * std::pow(kTiltRadians, -2);
+    equations.Stiffen(frame, frame, stiffness);
+    equations.Pull(frame, stiffness * Nudge(0, 0, 0, turn.x, turn.y, turn.z));
+}
+
 Follower AddPoint(FrameEquations& equations, const Survey& survey, int point) {
     constexpr double kDamping =
         0.01;  // Just enough for a point whose depth is open; more would hold the scale.
+    // Neighbouring marks err together, so hundreds of them must not outvote the device as hundreds would.
+    constexpr double kMarkWeight = 0.2;
     Follower follower{point};
     cv::Matx33d stiffness = cv::Matx33d::eye() * kDamping;
     for (const Observation observation : survey.observations[point]) {
@@ -74,11 +89,12 @@ Follower AddPoint(FrameEquations& equations, const Survey& survey, int point) {
         const auto seen = Reprojection::Of(survey.points[point].position, survey.frames[frame].pose,
                                            survey.MarkOf(observation));
         if (!seen) continue;
-        const auto byPoint = seen->byPoint.t() * seen->Weight();
+        const double weight = kMarkWeight * seen->Weight();
+        const auto byPoint = seen->byPoint.t() * weight;
         stiffness += byPoint * seen->byPoint;
         follower.pull -= byPoint * seen->error;
         if (!equations.Moves(frame)) continue;
-        const auto byCamera = seen->byCamera.t() * seen->Weight();
+        const auto byCamera = seen->byCamera.t() * weight;
         equations.Stiffen(frame, frame, byCamera * seen->byCamera);
         equations.Pull(frame, -(byCamera * seen->error));
         follower.links.emplace_back(frame, byCamera * seen->byPoint);
@@ -97,6 +113,7 @@ void AdjustOnce(Survey& survey, int first, int end) {
     FrameEquations equations(first, end);
     for (int frame = first; frame <= end && frame < std::ssize(survey.frames); ++frame) {
         AddStep(equations, survey, frame);
+        AddGravity(equations, survey, frame);
     }
     std::vector<Follower> followers;
     for (int point = 0; point < std::ssize(survey.points); ++point) {

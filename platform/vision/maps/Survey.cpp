@@ -10,7 +10,7 @@ namespace arshow {
 namespace {
 
 constexpr int kRecentFrames = 6;
-constexpr int kFramesAtOnce = 120;  // The cost of an adjustment grows with the cube of this.
+constexpr int kFramesAtOnce = 300;  // The cost of an adjustment grows with the cube of this.
 constexpr int kMinMatches = 15;
 
 /// Forgets the observations that an adjustment could not satisfy, and the points left with fewer than two.
@@ -70,7 +70,7 @@ void Survey::Add(const CameraPicture& picture, const Pose& motion) {
 void Survey::Settle() {
     const int count = int(frames.size());
     for (int first = 1; first < count; first += kFramesAtOnce / 2) {
-        Adjust(*this, first, std::min(count, first + kFramesAtOnce), 6);
+        Adjust(*this, first, std::min(count, first + kFramesAtOnce), 4);
         if (first + kFramesAtOnce >= count) break;
     }
     DropFalseMatches(*this);

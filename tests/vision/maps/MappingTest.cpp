@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "core/WorkerPool.h"
 #include "vision/maps/Geometry.h"
 #include "vision/maps/Hall.h"
@@ -54,6 +56,26 @@ TEST_F(Mapping, FindsTheDeviceFromOtherPlacesAlsoWhenTheBuilderDrifted) {
             ExpectInPlace(Hold(localizer, hall.Shoot(camera), motion, 2), camera);
         }
     }
+}
+
+TEST_F(Mapping, AWalkRoundTheHallWithDriftingMotionCloses) {
+    const auto around = [](float degrees, float radius) {
+        return AngleAxis(degrees, kUp) * kForward * radius;
+    };
+    std::vector<Pose> round;
+    for (int degrees = 0; degrees < 400; degrees += 9) {
+        round.push_back(Looking(1.4f * kUp + around(degrees, 1.5f), kUp + around(degrees + 150, 3)));
+    }
+    const std::vector<MapPoint> points = MapOf(hall, round, MotionSensor(2));
+
+    // Every point belongs on a face of the hall.
+    const auto onFace = std::ranges::count_if(points, [&](const MapPoint& point) {
+        const Vector3 inside =
+            Vector3(3, 1.5f, 3) - glm::abs(StartingFrame(round[0]) * point.position - 1.5f * kUp);
+        return std::abs(std::min({inside.x, inside.y, inside.z})) < 0.04f;
+    });
+    EXPECT_GT(onFace, 0.9 * points.size());
+    EXPECT_GT(points.size(), 2000u);
 }
 
 TEST_F(Mapping, CorrectsDriftAndAJumpOfTheMotion) {

@@ -65,7 +65,7 @@ filament = tube([(x, y, -0.13) for x, y in spline(filament, 3)], 0.004, 5)
 board += (filament + filament.mirror()).paint(black) + bulb().paint(Material("#e4f2ff", roughness=0.12, alpha=0.5))
 save("board", board)
 save("current", tracks(0.013).paint(Material("#000000", emission="#ffe98a"))
-     + bulb(0.003).paint(Material("#403010", roughness=0.2, emission="#fff0a8")))
+     + bulb(0.003).paint(Material("#201400", roughness=0.2, emission="#ffd860")))
 
 # A battery lies along y, its plus pole first, and shows its -x side.
 battery = cylinder(0.056, 0.15, bevel=0.005).move(y=-0.045).paint(Material("#1f4fd0", roughness=0.3))

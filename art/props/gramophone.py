@@ -35,9 +35,9 @@ posts = (post.paint(brass) + sphere(0.04, 12).paint(brass)).move(0.325, 0, 0.275
 body += (posts + posts.mirror()).around(2)
 body += cylinder(0.055, 0.02, bevel=0.006).rotate(x=-90).move(0, 0.265, -0.285).paint(brass)
 body += cylinder(0.27, 0.02, sides=40).move(-0.03, 0.507, -0.02).paint(felt)
-neck = spline([(0.27, 0.49, 0.24), (0.28, 0.7, 0.27), (0.22, 0.88, 0.3), (0.12, 0.93, 0.23)])
+neck = spline([(0.27, 0.49, 0.24), (0.3, 0.74, 0.27), (0.29, 0.94, 0.3), (0.2, 1.0, 0.23)])
 body += tube(neck, np.linspace(0.028, 0.048, len(neck)), 14).paint(brass)
-body += horn().rotate(x=-72).rotate(y=24).move(0.125, 0.925, 0.24)
+body += horn().rotate(x=-70).rotate(y=36).move(0.207, 0.997, 0.24)
 body += tube(spline([(0.275, 0.6, 0.25), (0.27, 0.61, 0.05), (0.2, 0.6, -0.12), (0.13, 0.59, -0.16)]), 0.013).paint(steel)
 body += (cylinder(0.04, 0.025, bevel=0.006).rotate(x=-90).move(0.13, 0.59, -0.165)
          + cone(0.008, 0.04).rotate(x=180).move(0.13, 0.545, -0.165)).paint(steel)
@@ -51,12 +51,12 @@ record = cylinder(0.25, 0.008, sides=40).paint(Material("#141318"))
 record += disc(0.25, 40).rotate(x=90).move(y=0.005).paint(Material(texture=grooves, roughness=0.35))
 save_model(FOLDER + "record.glb", Node("Disc", record + cylinder(0.008, 0.05).paint(steel)))
 
-crank = tube(spline([(0, 0, 0.03), (0, 0, -0.01), (0, 0.03, -0.03), (0, 0.12, -0.03), (0, 0.15, -0.04)]), 0.017, 10)
-crank = (crank + sphere(0.03, 14).move(z=-0.015)).paint(steel)
-knob = lathe([(0, 0), (0.02, 0), (0.024, 0.02), (0.046, 0.05), (0.044, 0.07), (0.028, 0.085), (0, 0.09)], 18)
-crank += knob.rotate(x=-90).move(0, 0.15, -0.035).paint(Material("#fff0cf", roughness=0.3))
+# The crank's origin is level with its knob, so that the knob circles it on the screen from any side.
+crank = (box(0.04, 0.19, 0.016, bevel=0.007).move(0, 0.075, 0.03) + sphere(0.032, 14).move(z=0.035)).paint(steel)
+knob = lathe([(0, 0), (0.02, 0), (0.024, 0.008), (0.046, 0.025), (0.044, 0.043), (0.028, 0.055), (0, 0.06)], 18)
+crank += knob.rotate(x=-90).move(0, 0.15, 0.025).paint(Material("#fff0cf", roughness=0.3))
 head = [arc(radius, angle, angle, 1)[0] for radius, angle in [(0.192, -130), (0.15, -160), (0.108, -130)]]
-arrow = extrude(arc(0.166, 62, -130, 24) + head + arc(0.134, -130, 62, 24), 0.008).move(z=0.012)
+arrow = extrude(arc(0.166, 62, -130, 24) + head + arc(0.134, -130, 62, 24), 0.008).move(z=0.04)
 save_model(FOLDER + "crank.glb", Node("Arm", crank), Node("Arrow", arrow.paint(Material(emission="#303030"))))
 
 waltz = sound.mix(

@@ -40,9 +40,9 @@ def handset():
 
 
 def cord():
-    way = np.array(spline([(-0.46, 0.8, 0.04), (-0.52, 0.55, 0), (-0.52, 0.25, -0.03), (-0.39, 0.09, 0)], 60))
-    turns = np.linspace(0, 2 * np.pi * 22, len(way))
-    return tube(way + 0.022 * np.stack([np.cos(turns), 0 * turns, np.sin(turns)], -1), 0.008, 5).paint(black)
+    way = np.array(spline([(-0.47, 0.88, 0.02), (-0.54, 0.6, 0), (-0.52, 0.25, -0.03), (-0.39, 0.09, 0)], 50))
+    turns = np.linspace(0, 2 * np.pi * 20, len(way))
+    return tube(way + 0.022 * np.stack([np.cos(turns), 0 * turns, np.sin(turns)], -1), 0.008, 4).paint(black)
 
 
 holes = [on_circle(HOLE_RING, STOP + way) for way in WAYS]
@@ -56,15 +56,15 @@ plate += (tube(spline([(0.32, 0, 0.01), (0.3, 0, -0.028), (0.24, 0.004, -0.03), 
 
 body = box(0.86, 0.76, 0.54, bevel=0.07, steps=3).move(0, 0.4, -0.05).warp(taper).paint(red)
 body += box(0.9, 0.07, 0.6, bevel=0.03).move(0, 0.035, -0.05).paint(black)
-fork = cylinder(0.018, 0.08).move(y=0.81) + torus(0.062, 0.014, 90, 270, 10, 8).rotate(x=-90).rotate(y=90).move(y=0.91)
-body += (fork.move(0.17, 0, 0.06) + fork.move(-0.17, 0, 0.06)).paint(brass)
-body += on_face(plate) + handset().move(0, 0.85, 0.06) + cord()
+fork = cylinder(0.018, 0.16).move(y=0.85) + torus(0.062, 0.014, 90, 270, 10, 8).rotate(x=-90).rotate(y=90).move(y=0.99)
+body += (fork.move(0.17, 0, 0.02) + fork.move(-0.17, 0, 0.02)).paint(brass)
+body += on_face(plate) + handset().move(0, 0.925, 0.02) + cord()
 save_model(FOLDER + "body.glb", Node("Body", body))
 
 wheel = extrude(circle(0.29, 48), 0.008, [circle(0.047, 20, hole) for hole in holes]).paint(black)
 wheel += join(torus(0.047, 0.0045, sides=20, tube_sides=5).rotate(x=-90).move(*hole, -0.004) for hole in holes)
 wheel += cylinder(0.125, 0.016, bevel=0.006, sides=36).rotate(x=-90).move(z=-0.008)
-wheel += disc(0.105).move(z=-0.017).paint(ivory) + extrude(star(0.08, 0.034), 0.006).move(z=-0.019).paint(red)
+wheel += disc(0.105).move(z=-0.017).paint(ivory) + handset().scale(0.17, 0.17, 0.03).rotate(z=35).move(z=-0.02)
 save_model(FOLDER + "wheel.glb", Node("Disc", wheel.paint(brass)))
 
 svg.save(FOLDER + "panel.png", svg.render(700, 160, [

@@ -3,7 +3,7 @@ from kit import *
 
 FOLDER = "sample/bundles/Tower/"
 
-stone = Material(texture=textures.stone("#e2cfae", courses=8), roughness=0.9)
+stone = Material(texture=textures.stone("#b8543c", courses=8), roughness=0.9)
 trim = Material("#f4ead6", roughness=0.8)
 slate = Material("#27508f", roughness=0.4)
 gold = Material("#ffc53d", metallic=0.6, roughness=0.3)
@@ -37,7 +37,8 @@ tower += join(arch(0.5, 1.5, lamp).move(x, 4.1, -1.4) for x in (-0.5, 0.5)).arou
 clock = disc(1.02).move(z=-0.06).paint(Material("#fff8e4", emission="#605840"))
 clock += torus(1.05, 0.09, tube_sides=6).rotate(x=-90).move(z=-0.05).paint(gold)
 clock += box(0.07, 0.2, 0.02).move(0, 0.82, -0.07).around(12, "z").paint(ink)
-tower += clock.move(0, 7.55, -1.5).around(4)
+tower += clock.move(0, 7.55, -1.5)
+tower += join(arch(0.9, 1.7, lamp).move(0, 6.7, -1.5).rotate(y=side) for side in (90, 180, 270))
 tower += lathe([(2.3, 9.03), (1.3, 9.6), (0.6, 10.3), (0.2, 10.9), (0, 10.9)], 4).rotate(y=45).paint(slate)
 tower += (cone(0.22, 0.8, 8).move(1.55, 9.43, 1.55).around(4) + cone(0.22, 0.7, 10).move(y=11)).paint(gold)
 tower += sphere(0.42).move(y=11.85).paint(Material("#20b8e8", roughness=0.2, emission="#0b8cb8"))

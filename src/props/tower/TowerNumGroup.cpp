@@ -17,6 +17,9 @@ Vector2 TowerNumGroup::GerCurPosByIndex(int index) const {
     return Vector2(Self()->LocalPosition()) + OnCircle(Radius, StartAngle - Angle * index);
 }
 
+// The tokens are dragged in its rectangle.
+void TowerNumGroup::Awake() { Get<Rectangle>(); }
+
 void TowerNumGroup::Start() {
     if (const auto count = Self()->Children().size()) Angle = 360.0f / count;
     LayOut();

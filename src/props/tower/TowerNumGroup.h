@@ -22,6 +22,7 @@ public:
     bool Reflash = false;
 
 protected:
+    void Awake() override;
     void Start() override;
     void Update() override;
 

@@ -61,12 +61,8 @@ void DialTelephone::Start() {
 // The code is judged here rather than by the dial's tween, so that a hidden telephone grants nothing.
 void DialTelephone::Update() {
     if (wheel.IsAbandoned()) Release();
-    if (!wheel.ComesToRest() || !IsCodeComplete()) return;
-    if (ComparePassword(inputText->text)) {
-        Accept();
-    } else {
-        Refuse();
-    }
+    if (wheel.ComesToRest() && IsCodeComplete()) ComparePassword(inputText->text) ? Accept() : Refuse();
+    if (std::exchange(rightSoundBegan, false)) GetRewards(true);
 }
 
 void DialTelephone::SelectHole(int digit, const Ref<Finger>& finger) {
@@ -113,7 +109,7 @@ bool DialTelephone::IsCodeComplete() const { return DecodeUtf8(inputText->text).
 
 void DialTelephone::Accept() {
     playCompleted = true;
-    if (!rightSound.empty()) return PlayResult(rightSound, [this] { GetRewards(true); });
+    if (!rightSound.empty()) return PlayResult(rightSound, [this] { rightSoundBegan = true; });
     isFollowDevice = false;
     GetRewards(false);
 }

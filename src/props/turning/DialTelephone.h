@@ -59,6 +59,7 @@ private:
     };
     Dialling dialling;
     bool playCompleted = false;
+    bool rightSoundBegan = false;
 };
 
 }  // namespace arshow

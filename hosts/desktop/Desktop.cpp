@@ -16,7 +16,8 @@ constexpr float kLongestFrameSeconds = 0.1f;
 
 std::unique_ptr<Device> OpenCamera(const Options& options) {
     if (options.camera.empty()) return std::make_unique<Room>(options.fieldOfView);
-    if (ExtensionOf(options.camera) == ".json") return std::make_unique<Room>(options.camera, options.fieldOfView);
+    if (ExtensionOf(options.camera) == ".json")
+        return std::make_unique<Room>(options.camera, options.fieldOfView);
     const auto pace = options.headless ? CameraFeed::Pace::EveryFrame : CameraFeed::Pace::RealTime;
     return std::make_unique<CameraFeed>(options.camera, options.fieldOfView, pace);
 }
@@ -47,7 +48,7 @@ float Desktop::Step() {
     if (film) film->Add(player.ReadScreen(), elapsed);
     if (window) window->Show(player);
     elapsed += seconds;
-    if (player.WantsToQuit()) throw Quit();
+    if (player.Wishes().quit) throw Quit();
     return seconds;
 }
 
@@ -59,7 +60,8 @@ float Desktop::WaitForNextFrame() {
         std::this_thread::sleep_for(least - (Clock::now() - lastFrame));
     }
     const Clock::time_point previous = std::exchange(lastFrame, Clock::now());
-    return window ? std::min(Seconds(lastFrame - previous).count(), kLongestFrameSeconds) : kHeadlessFrameSeconds;
+    return window ? std::min(Seconds(lastFrame - previous).count(), kLongestFrameSeconds)
+                  : kHeadlessFrameSeconds;
 }
 
 }  // namespace arshow

@@ -15,10 +15,13 @@ constexpr float kWalkingSpeed = 1.4f;
 constexpr float kDegreesPerPixel = 0.15f;
 
 constexpr std::pair<SDL_Keycode, Key> kKeys[] = {
-    {SDLK_SPACE, Key::Space},         {SDLK_ESCAPE, Key::Escape}, {SDLK_RETURN, Key::Enter}, {SDLK_KP_ENTER, Key::Enter},
-    {SDLK_BACKSPACE, Key::Backspace}, {SDLK_DELETE, Key::Delete}, {SDLK_LEFT, Key::Left},    {SDLK_RIGHT, Key::Right}};
+    {SDLK_SPACE, Key::Space},    {SDLK_ESCAPE, Key::Escape},       {SDLK_RETURN, Key::Enter},
+    {SDLK_KP_ENTER, Key::Enter}, {SDLK_BACKSPACE, Key::Backspace}, {SDLK_DELETE, Key::Delete},
+    {SDLK_LEFT, Key::Left},      {SDLK_RIGHT, Key::Right}};
 
-[[noreturn]] void ThrowNoWindow() { throw Error("No window can be opened ({}); --headless needs none", SDL_GetError()); }
+[[noreturn]] void ThrowNoWindow() {
+    throw Error("No window can be opened ({}); --headless needs none", SDL_GetError());
+}
 
 SDL_Window* Open(Size screen) {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
@@ -29,8 +32,8 @@ SDL_Window* Open(Size screen) {
     SDL_GetDisplayUsableBounds(0, &display);
     const Vector2 room = Vector2(display.w, display.h) * 0.92f / Vector2(screen);
     const Size size = glm::round(Vector2(screen) * std::min({1.0f, room.x, room.y}));
-    SDL_Window* window = SDL_CreateWindow("arshow", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
-                                          SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI);
+    SDL_Window* window = SDL_CreateWindow("arshow", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x,
+                                          size.y, SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!window) ThrowNoWindow();
     return window;
 }
@@ -61,8 +64,9 @@ bool Window::HandleEvents(Player& player, Room* room, float seconds) {
         Handle(event, player);
     }
     if (room) Walk(*room, seconds);
-    if (Application::Get().keepScreenAwake) SDL_DisableScreenSaver();
-    player.SetPaused(!Application::Get().runInBackground && (SDL_GetWindowFlags(window.get()) & SDL_WINDOW_MINIMIZED));
+    if (player.Wishes().screenAwake) SDL_DisableScreenSaver();
+    player.SetPaused(!player.Wishes().runInBackground &&
+                     (SDL_GetWindowFlags(window.get()) & SDL_WINDOW_MINIMIZED));
     return true;
 }
 
@@ -108,7 +112,8 @@ void Window::Touch(Player& player, TouchPhase phase, int x, int y) const {
 void Window::Walk(Room& room, float seconds) {
     if (!(SDL_GetMouseState(nullptr, nullptr) & SDL_BUTTON_RMASK)) return;
     const Uint8* held = SDL_GetKeyboardState(nullptr);
-    const Vector3 step(held[SDL_SCANCODE_D] - held[SDL_SCANCODE_A], 0, held[SDL_SCANCODE_W] - held[SDL_SCANCODE_S]);
+    const Vector3 step(held[SDL_SCANCODE_D] - held[SDL_SCANCODE_A], 0,
+                       held[SDL_SCANCODE_W] - held[SDL_SCANCODE_S]);
 
     const Pose pose = room.Carried();
     const Vector2 degrees = std::exchange(turn, {}) * kDegreesPerPixel;

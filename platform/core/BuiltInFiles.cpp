@@ -23,7 +23,7 @@ std::filesystem::path RunningCode() {
 }
 
 std::string DefaultFolder() {
-    const auto installed = RunningCode().parent_path() / "resources";
+    const auto installed = RunningCode().parent_path().parent_path() / "share/arshow/resources";
     std::error_code ignored;
     return std::filesystem::is_directory(installed, ignored) ? installed.string() : ARSHOW_SOURCE_RESOURCES;
 }

@@ -32,6 +32,11 @@ struct DeviceFrame {
     std::vector<DevicePlane> planes;
 };
 
+/// The origin of a device's motion, given the camera's pose when tracking starts.
+inline Pose TrackingOrigin(const Pose& camera) {
+    return {camera.position, AngleAxis(ToEuler(camera.rotation).y, kUp)};
+}
+
 enum class LocationStatus { Stopped, Initializing, Running, Failed };
 
 /// WGS-84 degrees and metres.

@@ -45,8 +45,7 @@ DeviceAbilities Room::Abilities() const {
 
 void Room::StartCamera() {
     if (!Abilities().camera || !HasCameraPermission()) return;
-    const Pose origin{carried.position, AngleAxis(ToEuler(carried.rotation).y, kUp)};
-    take = Take{.toMotion = origin.Inverse(), .planes = SeenPlanes(plan.size)};
+    take = Take{.toMotion = TrackingOrigin(carried).Inverse(), .planes = SeenPlanes(plan.size)};
     CameraPermission& permission = plan.device.cameraPermission;
     if (permission == CameraPermission::OneTime) permission = CameraPermission::Refused;
 }

@@ -5,6 +5,7 @@
 #include "player/Components.h"
 #include "scene/Catalog.h"
 #include "scenes/Scenes.h"
+#include "widgets/Widgets.h"
 
 namespace arshow {
 namespace {
@@ -15,7 +16,8 @@ const std::string kCommandMethod = "UnityMethod";
 
 Player::HostLink::~HostLink() { LibraryBridge::Detach(); }
 
-Player::Player(const PlayerSettings& settings) : branding(settings.alternateBranding), engine(settings.engine) {
+Player::Player(const PlayerSettings& settings)
+    : branding(settings.alternateBranding), engine(settings.engine) {
     RegisterComponents(Catalog::Get());
     AddScenes(World::Get());
     World::Get().LoadScene(kEnterScene);
@@ -31,8 +33,8 @@ void Player::Call(std::string object, std::string method, std::string value) {
     engine.Post([this, object = std::move(object), method = std::move(method), value = std::move(value)] {
         --waitingCalls;
         if (object != kCommanderObject || method != kCommandMethod) {
-            throw Error("No object \"{}\" has a method \"{}\"; commands go to \"{}\" of \"{}\"", object, method,
-                        kCommandMethod, kCommanderObject);
+            throw Error("No object \"{}\" has a method \"{}\"; commands go to \"{}\" of \"{}\"", object,
+                        method, kCommandMethod, kCommanderObject);
         }
         Commander::Instance()->UnityMethod(value);
     });
@@ -46,13 +48,25 @@ void Player::SetPaused(bool paused) { engine.SetPaused(paused); }
 
 bool Player::IsBusy() const { return waitingCalls > 0 || Commander::Instance()->IsBusy(); }
 
-bool Player::WantsToQuit() const { return Application::Get().quitRequested; }
+PlayerWishes Player::Wishes() const {
+    const Application& application = Application::Get();
+    return {.keyboard = Widgets::Get().WantsText(),
+            .screenAwake = application.keepScreenAwake,
+            .runInBackground = application.runInBackground,
+            .quit = application.quitRequested};
+}
 
-void Player::Touch(int finger, TouchPhase phase, Vector2 position) { Input::Get().FeedTouch(finger, phase, position); }
+void Player::Touch(int finger, TouchPhase phase, Vector2 position) {
+    engine.Post([=] { Input::Get().FeedTouch(finger, phase, position); });
+}
 
-void Player::PressKey(Key key, bool down) { Input::Get().FeedKey(key, down); }
+void Player::PressKey(Key key, bool down) {
+    engine.Post([=] { Input::Get().FeedKey(key, down); });
+}
 
-void Player::Type(std::string text) { Input::Get().FeedText(std::move(text)); }
+void Player::Type(std::string text) {
+    engine.Post([text = std::move(text)] { Input::Get().FeedText(text); });
+}
 
 void Player::Resize(Size screen) { Graphics::Get().Resize(screen); }
 

@@ -15,15 +15,25 @@ struct PlayerSettings {
     std::string alternateBranding;
 };
 
-/// The one class that a host talks to. The host makes a Device and a Host first, and keeps both until the player
-/// is gone. All calls but Call() belong to the thread that made the player; a process runs one at a time.
+/// What the player would have its host do.
+struct PlayerWishes {
+    bool keyboard = false;
+    bool screenAwake = false;
+    bool runInBackground = false;
+    bool quit = false;
+};
+
+/// The one class that a host talks to. The host makes a Device and a Host first, and keeps both until the
+/// player is gone. Any thread may send calls, touches and keys; all else belongs to the thread that made the
+/// player. A process runs one at a time.
 class Player {
 public:
     explicit Player(const PlayerSettings& settings);
     ~Player();
 
-    /// Has a method of a scene object called by name at the start of the next frame. Any thread may call, also from
-    /// inside a message. The one such method is "UnityMethod" of "Commander"; any other is a logged error.
+    /// Has a method of a scene object called by name at the start of the next frame. Any thread may call,
+    /// also from inside a message. The one such method is "UnityMethod" of "Commander"; any other is a logged
+    /// error.
     void Call(std::string object, std::string method, std::string value);
     void SendCommand(std::string command);
 
@@ -31,7 +41,7 @@ public:
     void SetPaused(bool paused);
     /// Whether a command waits, or its task has not ended yet.
     bool IsBusy() const;
-    bool WantsToQuit() const;
+    PlayerWishes Wishes() const;
 
     /// In pixels from the lower-left corner.
     void Touch(int finger, TouchPhase phase, Vector2 position);

@@ -51,11 +51,11 @@ TEST(VendorEngine, TheQuitButtonQuitsTheApplication) {
     PlanePlay play(R"({"vendorEngine": false})");
     play.Command(SampleCommand("plane-vendor"));
     play.Wait(0.1f);
-    EXPECT_FALSE(play.desktop.player.WantsToQuit());
+    EXPECT_FALSE(play.desktop.player.Wishes().quit);
     play.Press("Failure/Quit");
     play.desktop.player.Touch(Actor::kFirstFinger, TouchPhase::Up, {90, 160});
     play.desktop.player.RunFrame(0.01f);
-    EXPECT_TRUE(play.desktop.player.WantsToQuit());
+    EXPECT_TRUE(play.desktop.player.Wishes().quit);
 }
 
 TEST(VendorEngine, ConnectsOnTheReturnFromTheInstallerAndAsksForTheCamera) {

@@ -1,0 +1,213 @@
+// The native methods of arshow/Player.java.
+
+#include <algorithm>
+#include <cmath>
+
+#include "java/Embedding.h"
+
+namespace arshow {
+namespace {
+
+using namespace jni;
+
+constexpr int kLargestSide = 8192;
+
+Size ToSize(jint width, jint height) {
+    if (std::min(width, height) < 1 || std::max(width, height) > kLargestSide) {
+        RefuseArgument(
+            fmt::format("{}x{} is no size: each side has to be from 1 to {}", width, height, kLargestSide));
+    }
+    return {width, height};
+}
+
+std::size_t RgbaLength(Size size) { return std::size_t(size.x) * size.y * 4; }
+
+std::vector<float> ToFloats(JNIEnv* env, jfloatArray array, std::size_t length, const char* name) {
+    RequireLength(env, array, length, name);
+    return jni::ToFloats(env, array, name);
+}
+
+Vector3 ToVector(JNIEnv* env, jfloatArray array, const char* name) {
+    const auto values = ToFloats(env, array, 3, name);
+    return {values[0], values[1], values[2]};
+}
+
+Pose ToPose(JNIEnv* env, jfloatArray array) {
+    const auto values = ToFloats(env, array, 7, "pose");
+    return {{values[0], values[1], values[2]},
+            glm::normalize(Quaternion(values[6], values[3], values[4], values[5]))};
+}
+
+void RequireFinite(double value, const char* name) {
+    if (!std::isfinite(value)) RefuseArgument(fmt::format("{} is no finite number", name));
+}
+
+/// The first flag is the lowest bit.
+jint ToBits(std::initializer_list<bool> flags) {
+    jint bits = 0, bit = 0;
+    for (const bool flag : flags) bits |= int{flag} << bit++;
+    return bits;
+}
+
+void Start(JNIEnv* env, jobject self, jstring dataFolder, jint width, jint height, jstring maps,
+           jstring identifier, jstring alternateBranding, jboolean repeatable) {
+    const EngineSettings engine{.application = {.dataFolder = ToUtf8(env, dataFolder, "dataFolder"),
+                                                .identifier = ToUtf8(env, identifier, "identifier"),
+                                                .maps = ToUtf8(env, maps, "maps")},
+                                .graphics = {.screen = ToSize(width, height)},
+                                .sound = repeatable ? SoundOutput::Loopback : SoundOutput::Speakers,
+                                .repeatable = repeatable != JNI_FALSE};
+    Embedding::Start(env, self, {engine, ToUtf8(env, alternateBranding, "alternateBranding")});
+}
+
+void Call(JNIEnv* env, jobject self, jstring object, jstring method, jstring value) {
+    Embedding::Feed(env, self, [&](Embedding& running) {
+        running.player.Call(ToUtf8(env, object, "object"), ToUtf8(env, method, "method"),
+                            ToUtf8(env, value, "value"));
+    });
+}
+
+jint RunFrame(JNIEnv* env, jobject self, jfloat seconds) {
+    RequireFinite(seconds, "seconds");
+    jint bits = 0;
+    Embedding::Drive(env, self, [&](Embedding& running) {
+        running.player.RunFrame(seconds);
+        const FedDevice::Needs needs = running.device.TakeNeeds();
+        const PlayerWishes wishes = running.player.Wishes();
+        bits = ToBits({needs.camera, needs.location, needs.compass, needs.vibration, wishes.keyboard,
+                       wishes.screenAwake, wishes.quit});
+    });
+    return bits;
+}
+
+void ReadScreen(JNIEnv* env, jobject self, jbyteArray rgba) {
+    Embedding::Drive(env, self, [&](Embedding& running) {
+        const Picture screen = running.player.ReadScreen().Converted(PixelFormat::Rgba);
+        RequireLength(env, rgba, RgbaLength(screen.size), "rgba");
+        env->SetByteArrayRegion(rgba, 0, static_cast<jsize>(screen.pixels.size()),
+                                reinterpret_cast<const jbyte*>(screen.pixels.data()));
+    });
+}
+
+void Resize(JNIEnv* env, jobject self, jint width, jint height) {
+    Embedding::Drive(env, self, [&](Embedding& running) { running.player.Resize(ToSize(width, height)); });
+}
+
+void SetPaused(JNIEnv* env, jobject self, jboolean paused) {
+    Embedding::Drive(env, self, [&](Embedding& running) { running.player.SetPaused(paused); });
+}
+
+void FeedAbilities(JNIEnv* env, jobject self, jint bits) {
+    const auto has = [bits](int bit) { return (bits >> bit & 1) != 0; };
+    const FedDevice::Offer offer{{has(0), has(1), has(2)}, has(3), has(4)};
+    Embedding::Feed(env, self, [&](Embedding& running) { running.device.FeedOffer(offer); });
+}
+
+void FeedCamera(JNIEnv* env, jobject self, jbyteArray rgba, jint width, jint height, jfloatArray lens,
+                jfloatArray pose) {
+    const Size size = ToSize(width, height);
+    RequireLength(env, rgba, RgbaLength(size), "rgba");
+    const auto values = ToFloats(env, lens, 4, "intrinsics");
+    const Intrinsics intrinsics{size, {values[0], values[1]}, {values[2], values[3]}};
+    if (std::min(values[0], values[1]) < 1) RefuseArgument("The focal lengths have to be at least one pixel");
+    const auto motion = pose ? std::optional(ToPose(env, pose)) : std::nullopt;
+
+    Picture picture(size, PixelFormat::Rgba);
+    env->GetByteArrayRegion(rgba, 0, static_cast<jsize>(picture.pixels.size()),
+                            reinterpret_cast<jbyte*>(picture.pixels.data()));
+    Embedding::Feed(env, self, [&](Embedding& running) {
+        running.device.FeedCamera(std::move(picture), intrinsics, motion);
+    });
+}
+
+void FeedPlane(JNIEnv* env, jobject self, jint id, jfloatArray pose, jfloatArray outline) {
+    DevicePlane plane{id, ToPose(env, pose)};
+    const auto values = jni::ToFloats(env, outline, "outline");
+    if (values.size() % 2 != 0 || (!values.empty() && values.size() < 6)) {
+        RefuseArgument("outline has to be empty, or x and z of three corners or more");
+    }
+    for (std::size_t at = 0; at < values.size(); at += 2)
+        plane.polygon.emplace_back(values[at], values[at + 1]);
+    Embedding::Feed(env, self, [&](Embedding& running) { running.device.FeedPlane(std::move(plane)); });
+}
+
+void FeedLocation(JNIEnv* env, jobject self, jdouble latitude, jdouble longitude, jfloat altitude,
+                  jfloat accuracy, jdouble timestamp) {
+    if (!(std::abs(latitude) <= 90 && std::abs(longitude) <= 180))
+        RefuseArgument("latitude or longitude is out of range");
+    const LocationFix fix{latitude, longitude, altitude, accuracy, timestamp};
+    Embedding::Feed(env, self, [&](Embedding& running) { running.device.FeedLocation(fix); });
+}
+
+void FeedCompass(JNIEnv* env, jobject self, jfloat heading, jfloatArray magneticField, jfloatArray gravity) {
+    RequireFinite(heading, "heading");
+    Orientation reading{heading, ToVector(env, magneticField, "magneticField"),
+                        ToVector(env, gravity, "gravity")};
+    // North and up, as the camera sees them, give its attitude.
+    const Vector3 north = glm::cross(glm::cross(reading.gravity, reading.magneticField), reading.gravity);
+    reading.attitude = glm::inverse(LookRotation(north, -reading.gravity));
+    Embedding::Feed(env, self, [&](Embedding& running) { running.device.FeedOrientation(reading); });
+}
+
+void FeedTouch(JNIEnv* env, jobject self, jint finger, jint phase, jfloat x, jfloat y) {
+    RequireFinite(x, "x");
+    RequireFinite(y, "y");
+    Embedding::Feed(env, self, [&](Embedding& running) {
+        running.player.Touch(finger, TouchPhase{phase}, {x, y});
+    });
+}
+
+void FeedKey(JNIEnv* env, jobject self, jint key, jboolean down) {
+    Embedding::Feed(env, self, [&](Embedding& running) { running.player.PressKey(Key{key}, down); });
+}
+
+void FeedText(JNIEnv* env, jobject self, jstring text) {
+    Embedding::Feed(env, self, [&](Embedding& running) { running.player.Type(ToUtf8(env, text, "text")); });
+}
+
+template <auto Body>
+struct Native;
+
+template <class Result, class... Args, Result (*Body)(JNIEnv*, jobject, Args...)>
+struct Native<Body> {
+    static Result Enter(JNIEnv* env, jobject self, Args... args) {
+        return Shielded(env, [&] { return Body(env, self, args...); });
+    }
+
+    static JNINativeMethod As(const char* name, const char* signature) {
+        return {const_cast<char*>(name), const_cast<char*>(signature), reinterpret_cast<void*>(Enter)};
+    }
+};
+
+bool RegisterNatives(JNIEnv* env) {
+    const JNINativeMethod methods[] = {
+        Native<Start>::As("start",
+                          "(Ljava/lang/String;IILjava/lang/String;Ljava/lang/String;Ljava/lang/String;Z)V"),
+        Native<Embedding::Close>::As("close", "()V"),
+        Native<Call>::As("call", "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;)V"),
+        Native<RunFrame>::As("runFrame", "(F)I"),
+        Native<ReadScreen>::As("readScreen", "([B)V"),
+        Native<Resize>::As("resize", "(II)V"),
+        Native<SetPaused>::As("setPaused", "(Z)V"),
+        Native<FeedAbilities>::As("feedAbilities", "(I)V"),
+        Native<FeedCamera>::As("feedCamera", "([BII[F[F)V"),
+        Native<FeedPlane>::As("feedPlane", "(I[F[F)V"),
+        Native<FeedLocation>::As("feedLocation", "(DDFFD)V"),
+        Native<FeedCompass>::As("feedCompass", "(F[F[F)V"),
+        Native<FeedTouch>::As("touch", "(IIFF)V"),
+        Native<FeedKey>::As("key", "(IZ)V"),
+        Native<FeedText>::As("feedText", "(Ljava/lang/String;)V"),
+    };
+    jclass player = env->FindClass("arshow/Player");
+    return player && env->RegisterNatives(player, methods, std::size(methods)) == JNI_OK;
+}
+
+}  // namespace
+}  // namespace arshow
+
+extern "C" JNIEXPORT jint JNI_OnLoad(JavaVM* machine, void* /*reserved*/) {
+    void* env = nullptr;
+    const bool ready = machine->GetEnv(&env, JNI_VERSION_1_6) == JNI_OK &&
+                       arshow::RegisterNatives(static_cast<JNIEnv*>(env));
+    return ready ? JNI_VERSION_1_6 : JNI_ERR;
+}

@@ -18,28 +18,35 @@ struct Program : testing::Test, TestData {
 
     std::string AutoPassCommand() const {
         AddBundle("empty", R"({"name": "Empty"})");
-        return PosterCommand({AssetJson("a", "normalmodel", R"({"modelName": "empty", "autoPassTime": 0.5})")}, R"("a")");
+        return PosterCommand(
+            {AssetJson("a", "normalmodel", R"({"modelName": "empty", "autoPassTime": 0.5})")}, R"("a")");
     }
 
     std::string PosterRoom() const {
-        return Write("room.json", R"({"start": {"at": [0, 1.5, 3]}, "posters": [{"image": "resource/sample/poster.jpg"}]})");
+        return Write(
+            "room.json",
+            R"({"start": {"at": [0, 1.5, 3]}, "posters": [{"image": "resource/sample/poster.jpg"}]})");
     }
 };
 
 TEST_F(Program, GreetsItsHostAndAnswersAMalformedCommandWithOneRecord) {
     const ProgramRun run = Run(Write("command.json", "{oops"));
     EXPECT_EQ(run.status, 0);
-    EXPECT_THAT(Split(run.output, '\n'),
-                ElementsAre(kInit,
-                            MatchesRegex(R"(\{"method":"U3d_ErrorData","value":"\{\\"time\\":.*,\\"condition\\":.*,\\"stackTrace\\":.*)"),
-                            ""));
+    EXPECT_THAT(
+        Split(run.output, '\n'),
+        ElementsAre(
+            kInit,
+            MatchesRegex(
+                R"(\{"method":"U3d_ErrorData","value":"\{\\"time\\":.*,\\"condition\\":.*,\\"stackTrace\\":.*)"),
+            ""));
 }
 
 TEST_F(Program, ExitsWhenItsTaskHasEndedAndFilmsIt) {
     const ProgramRun run = Run(fmt::format("--camera {} --film {} {}", PosterRoom(), Path("film.mp4"),
                                            Write("command.json", AutoPassCommand())));
     EXPECT_EQ(run.status, 0);
-    EXPECT_THAT(Split(run.output, '\n'), ElementsAre(kInit, HasSubstr("UNITY_LOADFINISH"), HasSubstr("UNITY_GOODGAME_BACK"), ""));
+    EXPECT_THAT(Split(run.output, '\n'),
+                ElementsAre(kInit, HasSubstr("UNITY_LOADFINISH"), HasSubstr("UNITY_GOODGAME_BACK"), ""));
     EXPECT_THAT(Probe(Path("film.mp4"), "stream=width,height"), StartsWith("180,320"));
 }
 
@@ -52,10 +59,14 @@ TEST_F(Program, RunsTheTestCommandInSilence) {
 
 TEST_F(Program, NamesWhatIsWrongWithItsOptions) {
     const std::pair<std::string, const char*> cases[] = {
-        {"--size 100", "--size"},          {"--fov 0", "--fov"},
-        {"--platform watch", "--platform"}, {"--wobble", "--wobble"},
-        {"none.json", "none.json"},        {"--walk none.lua", "none.lua"},
-        {"--camera none.mp4", "none.mp4"}, {"--camera " + Write("room.json", R"({"sise": 1})"), "sise"},
+        {"--size 100", "--size"},
+        {"--fov 0", "--fov"},
+        {"--platform watch", "--platform"},
+        {"--wobble", "--wobble"},
+        {"none.json", "none.json"},
+        {"--walk none.lua", "none.lua"},
+        {"--camera none.mp4", "none.mp4"},
+        {"--camera " + Write("room.json", R"({"sise": 1})"), "sise"},
         {"--film /proc/film.mp4", "film.mp4"}};
     for (const auto& [arguments, named] : cases) {
         const ProgramRun run = RunArshow("--headless " + arguments);
@@ -66,8 +77,10 @@ TEST_F(Program, NamesWhatIsWrongWithItsOptions) {
 }
 
 TEST_F(Program, AFailedWalkthroughNamesItsLine) {
-    for (const char* line : {"await('UNITY_INIT', 0.1)", "tap('Nowhere')", "lift(3)", "key('F13')", "walk{to = {1}}", "not lua"}) {
-        const ProgramRun run = Run("--walk " + Write("walk.lua", std::string("await('UNITY_INIT')\n") + line));
+    for (const char* line : {"await('UNITY_INIT', 0.1)", "tap('Nowhere')", "lift(3)", "key('F13')",
+                             "walk{to = {1}}", "not lua"}) {
+        const ProgramRun run =
+            Run("--walk " + Write("walk.lua", std::string("await('UNITY_INIT')\n") + line));
         EXPECT_EQ(run.status, 1) << line;
         EXPECT_THAT(run.log, HasSubstr("walk.lua:2:"));
     }
@@ -81,10 +94,23 @@ TEST_F(Program, AHeadlessRunIsTheSameEveryTime) {
         screenshot(arg[0] .. ".png"))");
     std::vector<Bytes> shots;
     for (int run = 0; run < 2; ++run) {
-        ASSERT_EQ(Run(fmt::format("--camera {} --walk {} {}", PosterRoom(), walk, SamplePath("commands/image.json"))).status, 0);
+        ASSERT_EQ(Run(fmt::format("--camera {} --walk {} {}", PosterRoom(), walk,
+                                  SamplePath("commands/image.json")))
+                      .status,
+                  0);
         shots.push_back(ReadFile(walk + ".png"));
     }
     EXPECT_TRUE(shots[0] == shots[1]);
+}
+
+TEST_F(Program, PlaysTheReadmesFirstShow) {
+    Write("resource/first/picture.jpg", ReadFile(SamplePath("route/poster-garden.jpg")));
+    Write("resource/first/model.glb", ReadFile(SamplePath("route/balloon.glb")));
+    const std::string first = SamplePath("../docs/first/");
+    const std::string walk = Write("walk.lua", "wait(2.5) tap('mine') await('UNITY_GOODGAME_BACK')");
+    const ProgramRun run = Run(fmt::format("--camera {} --walk {} {}command.json",
+                                           Write("room.json", ReadFile(first + "room.json")), walk, first));
+    EXPECT_EQ(run.status, 0) << run.log;
 }
 
 TEST_F(Program, PlaysAShowOnAVideoFile) {
@@ -104,8 +130,9 @@ TEST_F(Program, PlaysAShowOnAVideoFile) {
         tap("lighthouse")
         tap("star")
         await("UNITY_GOODGAME_BACK"))");
-    const ProgramRun run = RunArshow(fmt::format("--headless --size 640x480 --data {} --camera {} --walk {} {}", Path(),
-                                                 Path("clip.mp4"), walk, SamplePath("commands/image.json")));
+    const ProgramRun run =
+        RunArshow(fmt::format("--headless --size 640x480 --data {} --camera {} --walk {} {}", Path(),
+                              Path("clip.mp4"), walk, SamplePath("commands/image.json")));
     EXPECT_EQ(run.status, 0) << run.log;
 }
 

@@ -49,7 +49,7 @@ int main() {
         const Pose pose = Localize(large, pictures.emplace_back(hall.Shoot(camera)), camera).value_or(Pose());
         metres =
             std::max(metres, glm::distance(pose.Inverse() * (toMap * kExhibit), camera.Inverse() * kExhibit));
-        degrees = std::max(degrees, DegreesBetween(pose, toMap * camera));
+        degrees = std::max(degrees, mapping::DegreesBetween(pose, toMap * camera));
     }
     bench::ReportAtMost("Maps: worst misplacement, built with drifting motion", 100 * metres, 3, "cm");
     bench::ReportAtMost("Maps: worst turn, built with drifting motion", degrees, 1, "degrees");

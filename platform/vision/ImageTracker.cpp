@@ -9,6 +9,9 @@
 #include "vision/image/TargetSearch.h"
 
 namespace arshow {
+
+using namespace targets;
+
 namespace {
 
 // While some targets are followed the others are searched for only now and then, except just after one has
@@ -66,7 +69,8 @@ void ImageTracker::State::AdoptFinds(const Frame& frame) {
         Follower follower(targets.at(find.target), find.placement, find.share);
         follower.Follow(frame);
         const auto present = followers.find(find.target);
-        if (present != followers.end() && present->second.Share() > kAlmostAsGood * follower.Share()) continue;
+        if (present != followers.end() && present->second.Share() > kAlmostAsGood * follower.Share())
+            continue;
         followers.insert_or_assign(find.target, std::move(follower));
         for (const int rival : RivalsOf(find.target, frame)) followers.erase(rival);
     }
@@ -74,13 +78,13 @@ void ImageTracker::State::AdoptFinds(const Frame& frame) {
 
 void ImageTracker::State::StartSearch(const Frame& frame) {
     std::vector<Find> sure = Followed();
-    const bool doubts = std::erase_if(sure, [&](const Find& find) { return followers.at(find.target).InDoubt(); });
+    const bool doubts =
+        std::erase_if(sure, [&](const Find& find) { return followers.at(find.target).InDoubt(); });
     if (finds.valid() || sure.size() >= std::min(simultaneous, targets.size())) return;
     const bool calm = seenCount > 0 && !doubts && framesSinceChange > kRestlessFrames;
     if (calm && framesSinceChange % kCalmSearchInterval != 0) return;
     if (!search) search = std::make_shared<TargetSearch>(targets);
-    finds = WorkerPool::Get().Submit(
-        [search = search, frame, sure] { return search->Search(frame, sure); });
+    finds = WorkerPool::Get().Submit([search = search, frame, sure] { return search->Search(frame, sure); });
 }
 
 std::vector<Find> ImageTracker::State::Followed() const {
@@ -92,7 +96,9 @@ std::vector<Find> ImageTracker::State::Followed() const {
 }
 
 std::vector<int> ImageTracker::State::RivalsOf(int target, const Frame& frame) const {
-    const auto footprint = [&](int of) { return Footprint(*targets.at(of), followers.at(of).Place(), frame); };
+    const auto footprint = [&](int of) {
+        return Footprint(*targets.at(of), followers.at(of).Place(), frame);
+    };
     std::vector<int> rivals;
     if (!followers.at(target).Seen()) return rivals;
     for (const Find& other : Followed()) {

@@ -7,7 +7,9 @@
 
 namespace arshow {
 
+namespace targets {
 class TargetModel;
+}
 
 /// What the tracker has learnt of a picture in order to find and follow it. Never changes once made.
 class TargetPicture {
@@ -22,14 +24,14 @@ public:
 private:
     friend class ImageTracker;
 
-    std::shared_ptr<const TargetModel> model;
+    std::shared_ptr<const targets::TargetModel> model;
 };
 
 /// A target as it appears in one camera picture.
 struct Sighting {
     int target = 0;
-    /// The target in the camera's space, for a target one unit wide: its centre, x to its right, y to its top,
-    /// and the viewer at negative z.
+    /// The target in the camera's space, for a target one unit wide: its centre, x to its right, y to its
+    /// top, and the viewer at negative z.
     Pose pose;
 };
 

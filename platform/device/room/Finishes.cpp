@@ -38,11 +38,11 @@ std::vector<Vector2> Pieces(float from, float to, float shortest, float longest,
 
 int CountFor(Rect area, float perSquareMetre) { return int(area.Size().x * area.Size().y * perSquareMetre); }
 
-Rect Band(const Painter& painter, float bottom, float top) {
+Rect Band(const SurfacePainter& painter, float bottom, float top) {
     return {{0, bottom}, {painter.Area().max.x, top}};
 }
 
-void PaintBoard(Painter& painter, Dice& dice, Rect board) {
+void PaintBoard(SurfacePainter& painter, Dice& dice, Rect board) {
     painter.Fill(board, dice.Vary(dice.Pick(kOaks), 0.06f));
     painter.Mottle(board, {0.012f, 0.2f}, 0.09f, dice);
     painter.Mottle(board, {0.05f, 0.3f}, 0.08f, dice);
@@ -56,7 +56,7 @@ void PaintBoard(Painter& painter, Dice& dice, Rect board) {
     painter.Lighten({board.min, {board.max.x, board.min.y + kJoint}}, -0.32f);
 }
 
-void PaintStonework(Painter& painter, Dice& dice, Rect area) {
+void PaintStonework(SurfacePainter& painter, Dice& dice, Rect area) {
     painter.Fill(area, kMortar);
     for (const Vector2& course : Pieces(area.min.y, area.max.y, 0.09f, 0.22f, dice)) {
         for (const Vector2& span : Pieces(area.min.x, area.max.x, 0.2f, 0.6f, dice)) {
@@ -74,7 +74,7 @@ void PaintStonework(Painter& painter, Dice& dice, Rect area) {
     }
 }
 
-void PaintTerrazzo(Painter& painter, Dice& dice, Rect area) {
+void PaintTerrazzo(SurfacePainter& painter, Dice& dice, Rect area) {
     painter.Fill(area, kTerrazzo);
     painter.Mottle(area, {0.1f, 0.1f}, 0.04f, dice);
     for (int chips = CountFor(area, 260); chips > 0; --chips) {
@@ -90,7 +90,7 @@ void PaintTerrazzo(Painter& painter, Dice& dice, Rect area) {
 }
 
 /// A level strip of oak that stands out from the wall.
-void PaintMoulding(Painter& painter, Dice& dice, float bottom, float height) {
+void PaintMoulding(SurfacePainter& painter, Dice& dice, float bottom, float height) {
     const float top = bottom + height;
     painter.Fill(Band(painter, bottom, top), kOaks[3]);
     painter.Mottle(Band(painter, bottom, top), {0.3f, 0.012f}, 0.08f, dice);
@@ -98,7 +98,7 @@ void PaintMoulding(Painter& painter, Dice& dice, float bottom, float height) {
     painter.Lighten(Band(painter, bottom - 2 * kJoint, bottom), -0.2f);
 }
 
-void HangPaintings(Painter& painter, Dice& dice, std::span<const Rect> taken) {
+void HangPaintings(SurfacePainter& painter, Dice& dice, std::span<const Rect> taken) {
     // The middle of a wall is left for posters and for what a show puts there.
     constexpr float kClearMiddle = 1.1f, kMargin = 0.25f, kEyeHeight = 1.65f;
     const Vector2 wall = painter.Area().max;
@@ -123,7 +123,7 @@ void HangPaintings(Painter& painter, Dice& dice, std::span<const Rect> taken) {
 
 }  // namespace
 
-void PaintFloor(Painter& painter, Dice& dice) {
+void PaintFloor(SurfacePainter& painter, Dice& dice) {
     const Vector2 size = painter.Area().max;
     for (const Vector2& row : Pieces(0, size.x, 0.11f, 0.22f, dice)) {
         for (const Vector2& span : Pieces(0, size.y, 0.5f, 1.5f, dice)) {
@@ -133,7 +133,7 @@ void PaintFloor(Painter& painter, Dice& dice) {
     painter.Mottle(painter.Area(), {0.025f, 0.04f}, 0.035f, dice);
 }
 
-void PaintWall(Painter& painter, Dice& dice, std::span<const Rect> taken) {
+void PaintWall(SurfacePainter& painter, Dice& dice, std::span<const Rect> taken) {
     PaintTerrazzo(painter, dice, Band(painter, kSkirtingHeight, kWainscotHeight));
     PaintStonework(painter, dice, Band(painter, kWainscotHeight + kRailHeight, painter.Area().max.y));
     PaintMoulding(painter, dice, 0, kSkirtingHeight);
@@ -141,7 +141,7 @@ void PaintWall(Painter& painter, Dice& dice, std::span<const Rect> taken) {
     HangPaintings(painter, dice, taken);
 }
 
-void PaintCeiling(Painter& painter, Dice& dice) {
+void PaintCeiling(SurfacePainter& painter, Dice& dice) {
     constexpr float kBeamWidth = 0.14f, kLampRadius = 0.06f;
     const Vector2 size = painter.Area().max;
     painter.Fill(painter.Area(), kPlaster);

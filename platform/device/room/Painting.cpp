@@ -12,7 +12,7 @@ constexpr Color kPaints[] = {Color::FromBytes(200, 98, 66),   Color::FromBytes(2
 Rect Inset(Rect area, float by) { return {area.min + by, area.max - by}; }
 
 /// A field of one colour with a disc or a triangle on it.
-void PaintField(Painter& painter, Dice& dice, Rect field) {
+void PaintField(SurfacePainter& painter, Dice& dice, Rect field) {
     painter.Fill(field, dice.Vary(dice.Pick(kPaints), 0.05f));
     const Color paint = dice.Pick(kPaints);
     if (dice.Chance(0.5f)) {
@@ -28,7 +28,7 @@ void PaintField(Painter& painter, Dice& dice, Rect field) {
 }
 
 /// Halves an area unevenly, again and again, down to fields about a hand wide.
-void PaintFields(Painter& painter, Dice& dice, Rect area) {
+void PaintFields(SurfacePainter& painter, Dice& dice, Rect area) {
     const int axis = area.Size().x > area.Size().y ? 0 : 1;
     if (area.Size()[axis] < dice.Between(0.2f, 0.4f)) return PaintField(painter, dice, area);
     Rect first = area, second = area;
@@ -39,7 +39,7 @@ void PaintFields(Painter& painter, Dice& dice, Rect area) {
 
 }  // namespace
 
-void PaintPainting(Painter& painter, Dice& dice, Rect frame) {
+void PaintPainting(SurfacePainter& painter, Dice& dice, Rect frame) {
     for (const float spread : {0.01f, 0.02f, 0.03f}) {
         painter.Lighten({frame.min - Vector2(0.5f, 1.5f) * spread, frame.max + Vector2(spread / 2, 0)},
                         -0.08f);

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "device/room/Painter.h"
+#include "device/room/SurfacePainter.h"
 
 namespace arshow {
 
 /// Hangs an abstract painting, with its frame and its shadow, on a wall.
-void PaintPainting(Painter& painter, Dice& dice, Rect frame);
+void PaintPainting(SurfacePainter& painter, Dice& dice, Rect frame);
 
 }  // namespace arshow

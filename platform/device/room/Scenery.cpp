@@ -86,7 +86,7 @@ Scenery::Scenery(const RoomPlan& plan) {
 
 DrawItem Scenery::Paint(const Face& face, float texelsPerMetre) {
     const Vector2 metres = glm::min(face.surface.size, kLargestTextureMetres);
-    Painter painter(metres, texelsPerMetre);
+    SurfacePainter painter(metres, texelsPerMetre);
     Dice dice(face.seed);
     switch (face.surface.kind) {
         case Surface::Kind::Floor:

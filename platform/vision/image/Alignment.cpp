@@ -5,7 +5,7 @@
 #include "vision/image/CommonShift.h"
 #include "vision/image/Footprint.h"
 
-namespace arshow {
+namespace arshow::targets {
 namespace {
 
 constexpr double kLeastSide = 40;  // Pixels of a level that a target must cover to be aligned there.
@@ -29,7 +29,9 @@ public:
         if (!(room > 0.7)) return result;
         targetStep = target.Pixels()[0].cols / footprint.Scale();
         const int coarsest = std::clamp(std::ilogb(room), 0, frame.pyramid.Levels() - 1);
-        const auto levelAbove = [&](double pixels) { return std::clamp(std::ilogb(pixels), -1, coarsest - 1) + 1; };
+        const auto levelAbove = [&](double pixels) {
+            return std::clamp(std::ilogb(pixels), -1, coarsest - 1) + 1;
+        };
 
         Catch(coarsest, reach == Reach::Far ? kFarRadius : kNearRadius);
         constexpr double kLeastBlurringMotion = 6;
@@ -39,24 +41,26 @@ public:
         const int finest = std::max(levelAbove(1 / (kMostMagnification * targetStep)),
                                     levelAbove(1.2 * Motion() * result.shutter / Patch::kLongestBlur));
         for (int level = coarsest; level >= finest; --level) {
-            Refine(level, level == finest ? kFinePatches : level == coarsest ? kCoarsePatches : kMiddlePatches);
+            Refine(level, level == finest     ? kFinePatches
+                          : level == coarsest ? kCoarsePatches
+                                              : kMiddlePatches);
             if (evidence.Observations().size() < kFewestPatches) return std::move(result);
         }
         result.observations = evidence.Observations();
-result.placement = ResolveMirroring(result.placement, result.observations, frame.camera);
+        result.placement = ResolveMirroring(result.placement, result.observations, frame.camera);
         result.support = evidence.SupportFor(result.placement);
         return std::move(result);
     }
 
 private:
-    
-
     cv::Matx33d ToLevel(const Placement& placement, int level) const {
         return Pyramid::ToLevel(level) * frame.camera * placement.ToCamera();
     }
 
     /// How many pixels the target has moved since the picture before.
-    double Motion() const { return Footprint(target, result.placement, frame).DistanceFrom(frame.camera * before.ToCamera()); }
+    double Motion() const {
+        return Footprint(target, result.placement, frame).DistanceFrom(frame.camera * before.ToCamera());
+    }
 
     std::vector<Patch> DrawPatches(int level, int count, double shutter) const {
         const cv::Matx33d toLevel = ToLevel(result.placement, level), toLevelBefore = ToLevel(before, level);
@@ -68,7 +72,8 @@ private:
             const cv::Vec2d at = Apply(toLevel, spot);
             if (!inner.contains(at) || (toLevel * Homogeneous(spot))[2] <= 0) continue;
             const cv::Vec2d blur = (at - Apply(toLevelBefore, spot)) * shutter;
-            if (const auto patch = Patch::Draw(target.Pixels(), toTarget, at, blur)) patches.push_back(*patch);
+            if (const auto patch = Patch::Draw(target.Pixels(), toTarget, at, blur))
+                patches.push_back(*patch);
             if (std::ssize(patches) == count) break;
         }
         return patches;
@@ -81,10 +86,11 @@ private:
         const CommonShift shift = FindCommonShift(patches, frame.pyramid[level], radius);
         const cv::Matx33d toPlace = ToLevel(result.placement, level).inv();
         Evidence rough(frame);
-for (std::size_t i = 0; i < patches.size(); ++i) rough.Seek(patches[i], level, shift.own[i], toPlace);
+        for (std::size_t i = 0; i < patches.size(); ++i) rough.Seek(patches[i], level, shift.own[i], toPlace);
 
         const cv::Matx33d toRay = (Pyramid::ToLevel(level) * frame.camera).inv();
-        const Placement shifted = result.placement.Panned(toRay * Homogeneous(shift.from), toRay * Homogeneous(shift.to));
+        const Placement shifted =
+            result.placement.Panned(toRay * Homogeneous(shift.from), toRay * Homogeneous(shift.to));
         result.placement = FitRobustly(shifted, rough.Observations(), frame.camera, 20);
     }
 
@@ -96,7 +102,8 @@ for (std::size_t i = 0; i < patches.size(); ++i) rough.Seek(patches[i], level, s
             const std::vector<Patch> patches = DrawPatches(level, kPatches, shutter);
             double sum = 0;
             for (const Patch& patch : patches) {
-                if (const auto match = patch.Settle(frame.pyramid[level], {})) sum += std::pow(match->correlation, 2);
+                if (const auto match = patch.Settle(frame.pyramid[level], {}))
+                    sum += std::pow(match->correlation, 2);
             }
             return sum / std::max<double>(patches.size(), 1);
         };
@@ -115,7 +122,8 @@ for (std::size_t i = 0; i < patches.size(); ++i) rough.Seek(patches[i], level, s
 
     void Refine(int level, int count) {
         const cv::Matx33d toPlace = ToLevel(result.placement, level).inv();
-        for (const Patch& patch : DrawPatches(level, count, result.shutter)) evidence.Seek(patch, level, {}, toPlace);
+        for (const Patch& patch : DrawPatches(level, count, result.shutter))
+            evidence.Seek(patch, level, {}, toPlace);
         result.placement = FitRobustly(result.placement, evidence.Observations(), frame.camera, 10);
     }
 
@@ -129,10 +137,8 @@ for (std::size_t i = 0; i < patches.size(); ++i) rough.Seek(patches[i], level, s
 
 }  // namespace
 
-
-
 Alignment Align(const TargetModel& target, const Frame& frame, const Guess& guess, Reach reach) {
     return Aligner(target, frame, guess).Run(reach);
 }
 
-}  // namespace arshow
+}  // namespace arshow::targets

@@ -5,7 +5,7 @@
 #include "vision/image/Evidence.h"
 #include "vision/image/TargetModel.h"
 
-namespace arshow {
+namespace arshow::targets {
 
 /// How far from a guess a target is looked for.
 enum class Reach {
@@ -24,8 +24,6 @@ struct Guess {
 
 /// How a target fits a camera picture best.
 struct Alignment {
-    
-
     Placement placement;
     double shutter = 0;
     std::vector<Observation> observations;
@@ -36,4 +34,4 @@ struct Alignment {
 /// earlier pictures, so errors never add up.
 Alignment Align(const TargetModel& target, const Frame& frame, const Guess& guess, Reach reach);
 
-}  // namespace arshow
+}  // namespace arshow::targets

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace arshow {
+namespace arshow::targets {
 namespace {
 
 constexpr int kOwnRadius = 2;
@@ -12,7 +12,8 @@ constexpr int kOwnRadius = 2;
 cv::Point Peak(const cv::Mat1f& scores, cv::Point near, int radius) {
     constexpr float kCostOfRadius = 0.015f;
     const cv::Point centre(scores.cols / 2, scores.rows / 2), reach(radius, radius);
-    const cv::Rect area = cv::Rect(near - reach, near + reach + cv::Point(1, 1)) & cv::Rect(-centre, scores.size());
+    const cv::Rect area =
+        cv::Rect(near - reach, near + reach + cv::Point(1, 1)) & cv::Rect(-centre, scores.size());
     cv::Point peak = near;
     float best = 0;
     for (int y = area.y; y < area.br().y; ++y) {
@@ -46,4 +47,4 @@ CommonShift FindCommonShift(std::span<const Patch> patches, const cv::Mat1b& lev
     return shift;
 }
 
-}  // namespace arshow
+}  // namespace arshow::targets

@@ -5,7 +5,7 @@
 
 #include "vision/image/Patch.h"
 
-namespace arshow {
+namespace arshow::targets {
 
 /// How a target's patches have moved together, in pixels of a level.
 struct CommonShift {
@@ -16,7 +16,8 @@ struct CommonShift {
     std::vector<cv::Point> own;
 };
 
-/// The shift up to `radius` that suits all patches together best. One alone fits in many places; all do in one.
+/// The shift up to `radius` that suits all patches together best. One alone fits in many places; all do in
+/// one.
 CommonShift FindCommonShift(std::span<const Patch> patches, const cv::Mat1b& level, int radius);
 
-}  // namespace arshow
+}  // namespace arshow::targets

@@ -5,7 +5,7 @@
 #include <map>
 #include <opencv2/calib3d.hpp>
 
-namespace arshow {
+namespace arshow::targets {
 namespace {
 
 constexpr std::size_t kFewestPairs = 4;
@@ -14,14 +14,20 @@ constexpr std::size_t kMostGroups = 5;
 
 float SquaredLength(cv::Vec2f step) { return step[0] * step[0] + step[1] * step[1]; }
 
-/// 0 for pairs that disagree. Agreement over a long way, where much error must be allowed, is worth less than 1.
+/// 0 for pairs that disagree. Agreement over a long way, where much error must be allowed, is worth less
+/// than 1.
 float Agreement(const FeaturePair& seed, const FeaturePair& other) {
     constexpr float kSlack = 0.25f, kPixelSlack = 4, kSlopeSlack = 0.45f, kLongWay = 25 * 25;
     const float u = other.place[0] - seed.place[0], v = other.place[1] - seed.place[1];
-    const cv::Vec2f expected(seed.slope(0, 0) * u + seed.slope(0, 1) * v, seed.slope(1, 0) * u + seed.slope(1, 1) * v);
-    const cv::Vec2f error(other.pixel[0] - seed.pixel[0] - expected[0], other.pixel[1] - seed.pixel[1] - expected[1]);
-    const float allowed = SquaredLength({kPixelSlack * other.scale, 0}) + kSlack * kSlack * SquaredLength(expected);
-    if (SquaredLength(error) > allowed || cv::norm(other.slope - seed.slope) > kSlopeSlack * cv::norm(seed.slope)) return 0;
+    const cv::Vec2f expected(seed.slope(0, 0) * u + seed.slope(0, 1) * v,
+                             seed.slope(1, 0) * u + seed.slope(1, 1) * v);
+    const cv::Vec2f error(other.pixel[0] - seed.pixel[0] - expected[0],
+                          other.pixel[1] - seed.pixel[1] - expected[1]);
+    const float allowed =
+        SquaredLength({kPixelSlack * other.scale, 0}) + kSlack * kSlack * SquaredLength(expected);
+    if (SquaredLength(error) > allowed ||
+        cv::norm(other.slope - seed.slope) > kSlopeSlack * cv::norm(seed.slope))
+        return 0;
     return kLongWay / (kLongWay + allowed);
 }
 
@@ -48,12 +54,13 @@ double Backing(const FeaturePair& seed, std::span<const FeaturePair> pairs) {
     return weight;
 }
 
-/// The pairs worth comparing with all others: those that are most alike, which come first, and those that their
-/// neighbours back best, as a small target's few are.
+/// The pairs worth comparing with all others: those that are most alike, which come first, and those that
+/// their neighbours back best, as a small target's few are.
 std::vector<FeaturePair> Seeds(const std::vector<FeaturePair>& pairs) {
     constexpr float kCell = 80;
     std::map<std::pair<int, int>, std::vector<FeaturePair>> cells;
-    for (const FeaturePair& pair : pairs) cells[{pair.pixel[0] / kCell, pair.pixel[1] / kCell}].push_back(pair);
+    for (const FeaturePair& pair : pairs)
+        cells[{pair.pixel[0] / kCell, pair.pixel[1] / kCell}].push_back(pair);
 
     std::vector<FeaturePair> seeds(pairs.begin(), pairs.begin() + std::min(kAlikeSeeds, pairs.size()));
     for (const auto& [cell, neighbours] : cells) {
@@ -95,7 +102,8 @@ std::optional<Placement> PlacementOf(const Consensus& consensus, const cv::Matx3
     for (const FeaturePair& pair : consensus.pairs) {
         places.emplace_back(pair.place);
         pixels.emplace_back(pair.pixel);
-        observations.push_back({pair.place, pair.pixel, cv::Matx22d::eye() * std::pow(kFeatureError * pair.scale, -2)});
+        observations.push_back(
+            {pair.place, pair.pixel, cv::Matx22d::eye() * std::pow(kFeatureError * pair.scale, -2)});
         scale += pair.scale / consensus.pairs.size();
     }
 
@@ -111,4 +119,4 @@ std::optional<Placement> PlacementOf(const Consensus& consensus, const cv::Matx3
     return ResolveMirroring(FitRobustly(one, observations, camera, 10), observations, camera);
 }
 
-}  // namespace arshow
+}  // namespace arshow::targets

@@ -5,7 +5,7 @@
 
 #include "vision/image/PlacementFit.h"
 
-namespace arshow {
+namespace arshow::targets {
 
 /// A feature of a camera picture that looks like one of a target. With their sizes and directions, a single
 /// pair already says roughly how the whole target lies.
@@ -29,4 +29,4 @@ std::vector<Consensus> FindConsensus(std::vector<FeaturePair> pairs);
 /// The placement that a group speaks for, unless it falls apart on a closer look.
 std::optional<Placement> PlacementOf(const Consensus& consensus, const cv::Matx33d& camera);
 
-}  // namespace arshow
+}  // namespace arshow::targets

@@ -1,6 +1,6 @@
 #include "vision/image/Evidence.h"
 
-namespace arshow {
+namespace arshow::targets {
 namespace {
 
 constexpr double kLeastCorrelation = 0.5;
@@ -38,7 +38,8 @@ Support Evidence::SupportFor(const Placement& placement) const {
     for (const Attempt& attempt : attempts) {
         // Little is made of missing a patch that is faint or drowned in noise, or of finding a mere edge.
         const double aboveNoise = attempt.contrast * seenContrast / ownContrast / frame.Noise(attempt.level);
-        const double clarity = std::min({1.0, attempt.contrast / kClearContrast, std::pow(aboveNoise / kClearAboveNoise, 2)});
+        const double clarity =
+            std::min({1.0, attempt.contrast / kClearContrast, std::pow(aboveNoise / kClearAboveNoise, 2)});
         const double weight = clarity * (0.1 + attempt.cornerness);
         sought += weight;
         if (!attempt.match) continue;
@@ -54,4 +55,4 @@ Support Evidence::SupportFor(const Placement& placement) const {
     return support;
 }
 
-}  // namespace arshow
+}  // namespace arshow::targets

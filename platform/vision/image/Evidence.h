@@ -6,7 +6,7 @@
 #include "vision/image/Patch.h"
 #include "vision/image/PlacementFit.h"
 
-namespace arshow {
+namespace arshow::targets {
 
 /// How strongly a camera picture speaks for a target being at a placement.
 struct Support {
@@ -45,4 +45,4 @@ private:
     std::vector<Observation> observations;  ///< One for each attempt that has a match.
 };
 
-}  // namespace arshow
+}  // namespace arshow::targets

@@ -1,9 +1,9 @@
 #include "vision/image/Follower.h"
 
-namespace arshow {
+namespace arshow::targets {
 namespace {
 
-constexpr int kPatience = 10;       // Frames for which a lost target is looked for where it was.
+constexpr int kPatience = 10;         // Frames for which a lost target is looked for where it was.
 constexpr double kForgetting = 0.97;  // By which, in each frame, seeing less of a target becomes usual.
 constexpr double kSuddenRoll = 0.22;  // Radians.
 
@@ -60,4 +60,4 @@ std::optional<Alignment> Follower::Look(const Frame& frame) const {
     return {};
 }
 
-}  // namespace arshow
+}  // namespace arshow::targets

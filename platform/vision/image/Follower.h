@@ -6,7 +6,7 @@
 #include "vision/image/Alignment.h"
 #include "vision/image/Steadying.h"
 
-namespace arshow {
+namespace arshow::targets {
 
 /// Keeps up with one target from picture to picture. When it loses the target it says so at once, but goes on
 /// looking where it was for a moment, since blur or a passing hand are soon over.
@@ -23,8 +23,8 @@ public:
     bool HasGivenUp() const;
     /// Of the last alignment; 0 while the target is not seen.
     double Share() const { return share; }
-    /// Whether much less of the target agrees than lately. Something may have come before it, or it may have been
-    /// caught by the wrong part of a pattern.
+    /// Whether much less of the target agrees than lately. Something may have come before it, or it may have
+    /// been caught by the wrong part of a pattern.
     bool InDoubt() const { return IsDoubtful(share); }
 
     /// Where it was last seen: as it fits the picture best, and as content should stand on it.
@@ -46,4 +46,4 @@ private:
     int framesMissed = 0;
 };
 
-}  // namespace arshow
+}  // namespace arshow::targets

@@ -2,7 +2,7 @@
 
 #include <opencv2/imgproc.hpp>
 
-namespace arshow {
+namespace arshow::targets {
 namespace {
 
 using Polygon = std::vector<cv::Point2f>;
@@ -30,8 +30,8 @@ Footprint::Footprint(const TargetModel& target, const Placement& placement, cons
     const cv::Size size = frame.pyramid[0].size();
     const float bottom = 0.5f / target.AspectRatio();
     places = {{-0.5f, -bottom}, {0.5f, -bottom}, {0.5f, bottom}, {-0.5f, bottom}};
-    for (const cv::Matx13d& edge : {cv::Matx13d(1, 0, 0), cv::Matx13d(0, 1, 0), cv::Matx13d(-1, 0, size.width),
-                                    cv::Matx13d(0, -1, size.height)}) {
+    for (const cv::Matx13d& edge : {cv::Matx13d(1, 0, 0), cv::Matx13d(0, 1, 0),
+                                    cv::Matx13d(-1, 0, size.width), cv::Matx13d(0, -1, size.height)}) {
         places = Clipped(places, edge * toPixels);
     }
     if (places.size() < 3 || cv::contourArea(places) == 0) return;
@@ -40,7 +40,9 @@ Footprint::Footprint(const TargetModel& target, const Placement& placement, cons
     areaOnTarget = cv::contourArea(places);
 }
 
-double Footprint::Breadth() const { return area > 0 ? area / (cv::arcLength(outline, true) / 2 - Side()) : 0; }
+double Footprint::Breadth() const {
+    return area > 0 ? area / (cv::arcLength(outline, true) / 2 - Side()) : 0;
+}
 
 cv::Rect Footprint::Bounds() const { return cv::boundingRect(outline); }
 
@@ -59,4 +61,4 @@ bool Footprint::Coincides(const Footprint& other) const {
     return cv::intersectConvexConvex(outline, other.outline, common) > 0.6 * std::max(area, other.area);
 }
 
-}  // namespace arshow
+}  // namespace arshow::targets

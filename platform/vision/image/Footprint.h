@@ -6,14 +6,15 @@
 #include "vision/image/Placement.h"
 #include "vision/image/TargetModel.h"
 
-namespace arshow {
+namespace arshow::targets {
 
 /// The part of a camera picture that a target covers.
 class Footprint {
 public:
     Footprint(const TargetModel& target, const Placement& placement, const Frame& frame);
 
-    /// The side of a square of the same area, in pixels; 0 for a target that is out of view or seen from behind.
+    /// The side of a square of the same area, in pixels; 0 for a target that is out of view or seen from
+    /// behind.
     double Side() const { return std::sqrt(area); }
     /// About how many pixels it measures where it is narrow.
     double Breadth() const;
@@ -32,4 +33,4 @@ private:
     double areaOnTarget = 1;
 };
 
-}  // namespace arshow
+}  // namespace arshow::targets

@@ -4,7 +4,7 @@
 
 #include "vision/features/Conversions.h"
 
-namespace arshow {
+namespace arshow::targets {
 namespace {
 
 /// Judges by the difference between the diagonals of two by two pixels, which most of a scene does not have.
@@ -15,7 +15,8 @@ double MeasureNoise(const cv::Mat1b& picture) {
     std::vector<int> differences{0};
     for (int y = step / 2; y + 1 < picture.rows; y += step) {
         for (int x = step / 2; x + 1 < picture.cols; x += step) {
-            differences.push_back(std::abs(picture(y, x) + picture(y + 1, x + 1) - picture(y, x + 1) - picture(y + 1, x)));
+            differences.push_back(
+                std::abs(picture(y, x) + picture(y + 1, x + 1) - picture(y, x + 1) - picture(y + 1, x)));
         }
     }
     const auto median = differences.begin() + differences.size() / 2;
@@ -26,11 +27,13 @@ double MeasureNoise(const cv::Mat1b& picture) {
 }  // namespace
 
 Frame::Frame(const CameraPicture& picture)
-    : pyramid(GreyOf(*picture.picture)), camera(CameraMatrix(picture.intrinsics)), noise(MeasureNoise(pyramid[0])) {}
+    : pyramid(GreyOf(*picture.picture)),
+      camera(CameraMatrix(picture.intrinsics)),
+      noise(MeasureNoise(pyramid[0])) {}
 
 double Frame::Noise(int level) const {
     // The first halving smooths as well as it averages.
     return level == 0 ? noise : noise / (2 << level);
 }
 
-}  // namespace arshow
+}  // namespace arshow::targets

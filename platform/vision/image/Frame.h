@@ -3,7 +3,7 @@
 #include "core/Picture.h"
 #include "vision/image/Pyramid.h"
 
-namespace arshow {
+namespace arshow::targets {
 
 /// A camera picture, ready to be worked on. Copies share its pixels.
 class Frame {
@@ -20,4 +20,4 @@ private:
     double noise;
 };
 
-}  // namespace arshow
+}  // namespace arshow::targets

@@ -5,14 +5,15 @@
 #include "vision/features/FeatureDetection.h"
 #include "vision/image/Footprint.h"
 
-namespace arshow {
+namespace arshow::targets {
 
 double Likeness(const TargetModel& target, const Placement& placement, const Frame& frame) {
     constexpr double kLeastSide = 120;
     const Footprint footprint(target, placement, frame);
     if (footprint.Side() < 1) return 0;
     const int level = frame.pyramid.LevelFor(footprint.Side() / kLeastSide);
-    const int targetLevel = target.Pixels().LevelFor(target.Pixels()[0].cols / footprint.Scale() * (1 << level));
+    const int targetLevel =
+        target.Pixels().LevelFor(target.Pixels()[0].cols / footprint.Scale() * (1 << level));
     const cv::Rect bounds = footprint.Bounds();
     const cv::Rect area = cv::Rect(bounds.tl() / (1 << level), bounds.br() / (1 << level)) &
                           cv::Rect({}, frame.pyramid[level].size());
@@ -37,8 +38,10 @@ double Likeness(const TargetModel& target, const Placement& placement, const Fra
     seen.copyTo(drawn, ~covered);
 
     const cv::Mat1b a = NormaliseContrast(seen), b = NormaliseContrast(drawn), flat(area.size(), 128);
-    const auto apart = [&](const cv::Mat1b& one, const cv::Mat1b& other) { return cv::norm(one, other, cv::NORM_L2SQR, covered); };
+    const auto apart = [&](const cv::Mat1b& one, const cv::Mat1b& other) {
+        return cv::norm(one, other, cv::NORM_L2SQR, covered);
+    };
     return 1 - apart(a, b) / (apart(a, flat) + apart(b, flat) + 1);
 }
 
-}  // namespace arshow
+}  // namespace arshow::targets

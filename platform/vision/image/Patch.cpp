@@ -4,7 +4,7 @@
 
 #include "vision/image/Placement.h"
 
-namespace arshow {
+namespace arshow::targets {
 namespace {
 
 constexpr int kArea = Tile::kArea;
@@ -12,7 +12,8 @@ constexpr int kArea = Tile::kArea;
 /// Whether there are pixels on all sides of a position.
 bool IsInside(const cv::Mat1b& picture, cv::Vec2d at) {
     constexpr double kRounding = 0.01;
-    return at[0] >= 0 && at[1] >= 0 && at[0] < picture.cols - 1 - kRounding && at[1] < picture.rows - 1 - kRounding;
+    return at[0] >= 0 && at[1] >= 0 && at[0] < picture.cols - 1 - kRounding &&
+           at[1] < picture.rows - 1 - kRounding;
 }
 
 /// The mean of the tiles along a line through `corner`.
@@ -41,8 +42,11 @@ std::optional<Patch> Patch::Draw(const Pyramid& target, const cv::Matx33d& toTar
     const int level = target.LevelFor(cv::norm(fullSlope) / std::sqrt(2));
     const cv::Matx22d slope = fullSlope * (1.0 / (1 << level));
     const cv::Vec2d middle = Apply(Pyramid::ToLevel(level), Apply(toTarget, patch.Middle()));
-    const cv::Vec2d reach = (cv::Vec2d(std::abs(blur[0]), std::abs(blur[1])) * 0.5 + cv::Vec2d::all(kSide)) / 2;
-    const cv::Vec2d extent = cv::Matx22d(std::abs(slope(0, 0)), std::abs(slope(0, 1)), std::abs(slope(1, 0)), std::abs(slope(1, 1))) * reach;
+    const cv::Vec2d reach =
+        (cv::Vec2d(std::abs(blur[0]), std::abs(blur[1])) * 0.5 + cv::Vec2d::all(kSide)) / 2;
+    const cv::Vec2d extent = cv::Matx22d(std::abs(slope(0, 0)), std::abs(slope(0, 1)), std::abs(slope(1, 0)),
+                                         std::abs(slope(1, 1))) *
+                             reach;
     if (!IsInside(target[level], middle - extent) || !IsInside(target[level], middle + extent)) return {};
 
     // The canvas has a margin for the blur, and one more pixel for the slopes.
@@ -85,7 +89,8 @@ cv::Rect Patch::Room(cv::Size picture) {
 
 cv::Mat1f Patch::Correlations(const cv::Mat1b& level, int radius) const {
     cv::Mat1f correlations(2 * radius + 1, 2 * radius + 1, 0.0f);
-    const cv::Rect wanted(corner - cv::Point(radius, radius), cv::Size(kSide + 2 * radius, kSide + 2 * radius));
+    const cv::Rect wanted(corner - cv::Point(radius, radius),
+                          cv::Size(kSide + 2 * radius, kSide + 2 * radius));
     const cv::Rect area = wanted & cv::Rect({}, level.size());
     if (area.width < kSide || area.height < kSide) return correlations;
 
@@ -137,4 +142,4 @@ std::optional<Patch::Match> Patch::Settle(const cv::Mat1b& level, cv::Point star
     return {};
 }
 
-}  // namespace arshow
+}  // namespace arshow::targets

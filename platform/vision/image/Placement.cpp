@@ -1,15 +1,17 @@
 #include "vision/image/Placement.h"
 
-namespace arshow {
+namespace arshow::targets {
 
 Placement Placement::Showing(cv::Vec2d place, cv::Vec2d pixel, const cv::Matx22d& slope,
                              const cv::Matx33d& camera) {
-    // For a camera turned to look straight at the place, the slope is the rotation's upper left over the distance.
+    // For a camera turned to look straight at the place, the slope is the rotation's upper left over the
+    // distance.
     const cv::Matx33d toRay = camera.inv();
     const cv::Vec3d sight = cv::normalize(toRay * Homogeneous(pixel));
     const cv::Vec3d across = cv::normalize(cv::Vec3d(sight[2], 0, -sight[0]));
     const cv::Vec3d down = sight.cross(across);
-    const cv::Matx33d turned(across[0], down[0], sight[0], across[1], down[1], sight[1], across[2], down[2], sight[2]);
+    const cv::Matx33d turned(across[0], down[0], sight[0], across[1], down[1], sight[1], across[2], down[2],
+                             sight[2]);
     const cv::Matx22d seen = Slope(turned.t() * toRay, pixel) * slope;
 
     // The direction that is foreshortened most is the one that runs into depth.
@@ -35,8 +37,9 @@ Placement Placement::Mirrored(cv::Vec2d place) const {
     const cv::Vec3d pivot = ToCamera() * Homogeneous(place);
     const cv::Vec3d sight = cv::normalize(pivot);
     const cv::Matx33d mirror = cv::Matx33d::eye() - 2 * sight * sight.t();
-    return {{mirror * pose.rotation * cv::Matx33d::diag({1, 1, -1}), pivot + mirror * (pose.translation - pivot)},
-            distortion};
+    return {
+        {mirror * pose.rotation * cv::Matx33d::diag({1, 1, -1}), pivot + mirror * (pose.translation - pivot)},
+        distortion};
 }
 
 Placement Placement::Panned(cv::Vec3d from, cv::Vec3d to) const {
@@ -66,4 +69,4 @@ cv::Matx22d Slope(const cv::Matx33d& h, cv::Vec2d point) {
            (1 / w);
 }
 
-}  // namespace arshow
+}  // namespace arshow::targets

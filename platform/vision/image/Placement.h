@@ -3,7 +3,7 @@
 #include "vision/features/Conversions.h"
 
 // A "place" is a point on a target: from its centre, x to its right, y to its bottom, in units of its width.
-namespace arshow {
+namespace arshow::targets {
 
 /// A small change of a placement: a turn about the target's own axes, of which the first two tilt it; a move
 /// in the camera's space; and a change of its distortion.
@@ -15,7 +15,8 @@ using Certainty = cv::Matx<double, 8, 8>;
 struct Placement {
     /// The placement that shows `place` at `pixel`, with the given pixels per unit of place around it. The
     /// other one that does so is its Mirrored().
-    static Placement Showing(cv::Vec2d place, cv::Vec2d pixel, const cv::Matx22d& slope, const cv::Matx33d& camera);
+    static Placement Showing(cv::Vec2d place, cv::Vec2d pixel, const cv::Matx22d& slope,
+                             const cv::Matx33d& camera);
 
     /// Maps places to points in the camera's space.
     cv::Matx33d ToCamera() const;
@@ -29,8 +30,8 @@ struct Placement {
     Change operator-(const Placement& from) const;
 
     CvPose pose;
-    /// Shear and stretch of the target's y axis. With these it can still be followed exactly when the camera's
-    /// field of view is known only roughly, or the print is out of shape.
+    /// Shear and stretch of the target's y axis. With these it can still be followed exactly when the
+    /// camera's field of view is known only roughly, or the print is out of shape.
     cv::Vec2d distortion;
 };
 
@@ -44,4 +45,4 @@ inline cv::Vec2d Apply(const cv::Matx33d& homography, cv::Vec2d point) {
 /// The derivative of Apply() by the point.
 cv::Matx22d Slope(const cv::Matx33d& homography, cv::Vec2d point);
 
-}  // namespace arshow
+}  // namespace arshow::targets

@@ -5,7 +5,7 @@
 
 #include "vision/image/Placement.h"
 
-namespace arshow {
+namespace arshow::targets {
 
 /// A place on a target, and where in a camera picture it was seen.
 struct Observation {
@@ -25,14 +25,15 @@ struct Fit {
 
 /// The placement near `start` that most of the observations agree on. Those that are up to `doubt` standard
 /// deviations off are heard at first, and ever fewer after that.
-Placement FitRobustly(const Placement& start, std::span<const Observation> observations, const cv::Matx33d& camera,
-                      double doubt);
+Placement FitRobustly(const Placement& start, std::span<const Observation> observations,
+                      const cv::Matx33d& camera, double doubt);
 
 /// The mirrored placement if it explains the observations clearly better, or else the given one.
 Placement ResolveMirroring(const Placement& placement, std::span<const Observation> observations,
                            const cv::Matx33d& camera);
 
 /// The placement without distortion that best explains the observations that agree with `placement`.
-Fit FitRigidly(const Placement& placement, std::span<const Observation> observations, const cv::Matx33d& camera);
+Fit FitRigidly(const Placement& placement, std::span<const Observation> observations,
+               const cv::Matx33d& camera);
 
-}  // namespace arshow
+}  // namespace arshow::targets

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <opencv2/imgproc.hpp>
 
-namespace arshow {
+namespace arshow::targets {
 
 Pyramid::Pyramid(const cv::Mat1b& picture) : levels{picture} {
     constexpr int kSmallestSide = 16;
@@ -24,4 +24,4 @@ cv::Matx33d Pyramid::ToLevel(int level) {
     return {scale, 0, -0.5 * scale, 0, scale, -0.5 * scale, 0, 0, 1};
 }
 
-}  // namespace arshow
+}  // namespace arshow::targets

@@ -3,9 +3,10 @@
 #include <opencv2/core.hpp>
 #include <vector>
 
-namespace arshow {
+namespace arshow::targets {
 
-/// A picture, and copies of it that are each half the size of the one before. Copies of a pyramid share pixels.
+/// A picture, and copies of it that are each half the size of the one before. Copies of a pyramid share
+/// pixels.
 class Pyramid {
 public:
     explicit Pyramid(const cv::Mat1b& picture);
@@ -22,6 +23,4 @@ private:
     std::vector<cv::Mat1b> levels;
 };
 
-
-
-}  // namespace arshow
+}  // namespace arshow::targets

@@ -1,6 +1,6 @@
 #include "vision/image/Steadying.h"
 
-namespace arshow {
+namespace arshow::targets {
 namespace {
 
 /// How strongly a difference is resisted, as a multiple of the fit's own certainty. `misfit` is its square in
@@ -25,4 +25,4 @@ Placement Steadied(const Fit& fit, const Placement& before) {
     return fit.placement + (fit.certainty + hold).solve(Change(hold * back), cv::DECOMP_CHOLESKY);
 }
 
-}  // namespace arshow
+}  // namespace arshow::targets

@@ -6,14 +6,14 @@
 #include "vision/image/Placement.h"
 #include "vision/image/Pyramid.h"
 
-namespace arshow {
+namespace arshow::targets {
 namespace {
 
 /// A way of looking at the target.
 struct View {
-    double pixels;      ///< The target's size before it is foreshortened, at most.
-    double squeeze;     ///< The cosine of the slant.
-    double degrees;     ///< The direction of the slant.
+    double pixels;   ///< The target's size before it is foreshortened, at most.
+    double squeeze;  ///< The cosine of the slant.
+    double degrees;  ///< The direction of the slant.
     FeatureOptions options;
 };
 
@@ -21,10 +21,10 @@ struct View {
 constexpr FeatureOptions kNear{.levels = 4, .levelStep = 1.3f, .cellSize = 40, .perCell = 1};
 constexpr FeatureOptions kFar{.levels = 12, .levelStep = 1.19f, .cellSize = 24, .perCell = 3};
 constexpr FeatureOptions kSlanted{.levels = 7, .levelStep = 1.3f, .cellSize = 24, .perCell = 2};
-constexpr View kViews[] = {
-    {900 * 900, 1, 0, kNear},       {320 * 320, 1, 0, kFar},         {320 * 320, 0.5, 0, kSlanted},
-    {320 * 320, 0.5, 30, kSlanted}, {320 * 320, 0.5, 60, kSlanted},  {320 * 320, 0.5, 90, kSlanted},
-    {320 * 320, 0.5, 120, kSlanted}, {320 * 320, 0.5, 150, kSlanted}};
+constexpr View kViews[] = {{900 * 900, 1, 0, kNear},        {320 * 320, 1, 0, kFar},
+                           {320 * 320, 0.5, 0, kSlanted},   {320 * 320, 0.5, 30, kSlanted},
+                           {320 * 320, 0.5, 60, kSlanted},  {320 * 320, 0.5, 90, kSlanted},
+                           {320 * 320, 0.5, 120, kSlanted}, {320 * 320, 0.5, 150, kSlanted}};
 
 cv::Matx33d Scaling(cv::Size from, cv::Size to) {
     return cv::Matx33d::diag({double(to.width) / from.width, double(to.height) / from.height, 1});
@@ -38,7 +38,8 @@ struct Rendering {
 };
 
 Rendering Render(const cv::Mat1b& original, const View& view) {
-    const cv::Mat1b sized = Resized(original, WithArea(original.size(), std::min<double>(view.pixels, original.total())));
+    const cv::Mat1b sized =
+        Resized(original, WithArea(original.size(), std::min<double>(view.pixels, original.total())));
 
     cv::Matx33d turn = RotationBy({0, 0, glm::radians(view.degrees)});
     const double width = sized.cols, height = sized.rows;
@@ -78,4 +79,4 @@ std::vector<TargetFeature> LearnFeatures(const cv::Mat1b& picture, const cv::Mat
     return learnt;
 }
 
-}  // namespace arshow
+}  // namespace arshow::targets

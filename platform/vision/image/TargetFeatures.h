@@ -5,7 +5,7 @@
 
 #include "vision/features/Feature.h"
 
-namespace arshow {
+namespace arshow::targets {
 
 /// A feature of a target, as some view of the target shows it.
 struct TargetFeature {
@@ -18,7 +18,8 @@ struct TargetFeature {
 /// Maps steps along a feature's own axes, which turn and grow with it, to steps in its picture.
 cv::Matx22f AxesOf(const Feature& feature);
 
-/// Finds a target's features from near and far, head-on and at a slant. `toPixels` maps places to the picture.
+/// Finds a target's features from near and far, head-on and at a slant. `toPixels` maps places to the
+/// picture.
 std::vector<TargetFeature> LearnFeatures(const cv::Mat1b& picture, const cv::Matx33d& toPixels);
 
-}  // namespace arshow
+}  // namespace arshow::targets

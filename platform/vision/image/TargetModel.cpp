@@ -7,7 +7,7 @@
 #include "vision/image/Patch.h"
 #include "vision/image/Placement.h"
 
-namespace arshow {
+namespace arshow::targets {
 namespace {
 
 constexpr double kFewestPixels = 256 * 256;
@@ -119,4 +119,4 @@ TargetModel::TargetModel(const Picture& picture) : pixels(AtWorkingSize(picture)
     }
 }
 
-}  // namespace arshow
+}  // namespace arshow::targets

@@ -6,7 +6,7 @@
 #include "vision/image/Pyramid.h"
 #include "vision/image/TargetFeatures.h"
 
-namespace arshow {
+namespace arshow::targets {
 
 /// A target's pixels, the spots by which it is followed and the features by which it is found.
 class TargetModel {
@@ -18,7 +18,8 @@ public:
     const Pyramid& Pixels() const { return pixels; }
     /// Maps places on the target to pixel positions of its full picture.
     const cv::Matx33d& ToPixels() const { return toPixels; }
-    /// Places with detail at a level of the pyramid. However few are taken from the front, they are well spread.
+    /// Places with detail at a level of the pyramid. However few are taken from the front, they are well
+    /// spread.
     const std::vector<cv::Vec2d>& Spots(int level) const { return spots[level]; }
     const std::vector<TargetFeature>& Features() const { return features; }
 
@@ -30,4 +31,4 @@ private:
     std::vector<TargetFeature> features;
 };
 
-}  // namespace arshow
+}  // namespace arshow::targets

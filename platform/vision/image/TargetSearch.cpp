@@ -6,7 +6,7 @@
 #include "vision/image/Alignment.h"
 #include "vision/image/Likeness.h"
 
-namespace arshow {
+namespace arshow::targets {
 namespace {
 
 /// A letter or two in the same type can be a good share of a plain target's patches; but then the rest of it
@@ -21,7 +21,7 @@ bool Convinces(const Alignment& alignment, const TargetModel& target, const Fram
 }  // namespace
 
 std::vector<Find> TargetSearch::Search(const Frame& frame, const std::vector<Find>& followed) {
-if (!index) BuildIndex();
+    if (!index) BuildIndex();
     auto pairs = Pair(FeaturesOf(frame.pyramid[0]));
     for (const Find& find : followed) pairs.erase(find.target);
     return Choose(Verify(std::move(pairs), frame), followed, frame);
@@ -42,9 +42,8 @@ std::vector<Feature> TargetSearch::FeaturesOf(const cv::Mat1b& picture) {
     // Most searches look at the picture at a modest size, whatever the camera's. Every fourth is slower, but
     // makes out small targets.
     constexpr double kUsualPixels = 640 * 480, kCloserPixels = 1280 * 960, kMostEnlargement = 4;
-    const double pixels = searches++ % 4 == 1
-                              ? std::min(kCloserPixels, kMostEnlargement * picture.total())
-                              : std::min<double>(kUsualPixels, picture.total());
+    const double pixels = searches++ % 4 == 1 ? std::min(kCloserPixels, kMostEnlargement * picture.total())
+                                              : std::min<double>(kUsualPixels, picture.total());
     const cv::Mat1b sized = Resized(picture, WithArea(picture.size(), pixels));
     const Vector2 toPicture = Vector2(picture.cols, picture.rows) / Vector2(sized.cols, sized.rows);
     std::vector<Feature> features = DetectFeatures(sized, {.cellSize = 24, .perCell = 2});
@@ -64,14 +63,18 @@ std::map<int, std::vector<FeaturePair>> TargetSearch::Pair(const std::vector<Fea
         for (const auto& [at, distance] : neighbours) {
             if (distance > neighbours.front().distance + kAlmostAsNear) break;
             const auto& [target, known] = entries[at];
-            pairs[target].push_back({known->place, {feature.at.x, feature.at.y}, AxesOf(feature) * known->toOwnAxes,
-                                     feature.scale, distance});
+            pairs[target].push_back({known->place,
+                                     {feature.at.x, feature.at.y},
+                                     AxesOf(feature) * known->toOwnAxes,
+                                     feature.scale,
+                                     distance});
         }
     }
     return pairs;
 }
 
-std::vector<Find> TargetSearch::Verify(std::map<int, std::vector<FeaturePair>> pairs, const Frame& frame) const {
+std::vector<Find> TargetSearch::Verify(std::map<int, std::vector<FeaturePair>> pairs,
+                                       const Frame& frame) const {
     std::vector<std::pair<int, Consensus>> groups;
     for (auto& [target, own] : pairs) {
         for (Consensus& group : FindConsensus(std::move(own))) groups.emplace_back(target, std::move(group));
@@ -90,8 +93,8 @@ std::vector<Find> TargetSearch::Verify(std::map<int, std::vector<FeaturePair>> p
         for (int round = 0; round < 3 && alignment.support.SuggestsPresence(); ++round) {
             alignment = Align(model, frame, {alignment.placement}, Reach::Near);
         }
-if (Convinces(alignment, model, frame)) {
-finds.push_back({target, alignment.placement, alignment.support.share});
+        if (Convinces(alignment, model, frame)) {
+            finds.push_back({target, alignment.placement, alignment.support.share});
         } else if (++failures == kMostFailures) {
             break;
         }
@@ -109,7 +112,9 @@ std::vector<Find> TargetSearch::Choose(std::vector<Find> finds, const std::vecto
         double likeness;
     };
     std::vector<Claim> claims;
-    const auto likeness = [&](const Find& find) { return Likeness(*targets.at(find.target), find.placement, frame); };
+    const auto likeness = [&](const Find& find) {
+        return Likeness(*targets.at(find.target), find.placement, frame);
+    };
     for (const Find& find : followed) claims.push_back({find, true, likeness(find) + kHeadStart});
     for (const Find& find : finds) claims.push_back({find, false, likeness(find)});
     std::ranges::stable_sort(claims, std::greater(), &Claim::likeness);
@@ -118,7 +123,8 @@ std::vector<Find> TargetSearch::Choose(std::vector<Find> finds, const std::vecto
     std::vector<Find> granted, chosen;
     for (const Claim& claim : claims) {
         const auto conflicts = [&](const Find& other) {
-            return other.target == claim.find.target || FootprintOf(other, frame).Coincides(FootprintOf(claim.find, frame));
+            return other.target == claim.find.target ||
+                   FootprintOf(other, frame).Coincides(FootprintOf(claim.find, frame));
         };
         if (std::ranges::any_of(granted, conflicts)) continue;
         granted.push_back(claim.find);
@@ -131,4 +137,4 @@ Footprint TargetSearch::FootprintOf(const Find& find, const Frame& frame) const 
     return {*targets.at(find.target), find.placement, frame};
 }
 
-}  // namespace arshow
+}  // namespace arshow::targets

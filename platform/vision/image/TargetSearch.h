@@ -9,7 +9,7 @@
 #include "vision/image/Consensus.h"
 #include "vision/image/Footprint.h"
 
-namespace arshow {
+namespace arshow::targets {
 
 using TargetModels = std::map<int, std::shared_ptr<const TargetModel>>;
 
@@ -19,8 +19,8 @@ struct Find {
     double share;  ///< Of its alignment.
 };
 
-/// Looks for a set of targets anywhere in camera pictures. All their features share one index, so many targets
-/// take little longer than one. Cheap to make; searching is for a worker, one picture at a time.
+/// Looks for a set of targets anywhere in camera pictures. All their features share one index, so many
+/// targets take little longer than one. Cheap to make; searching is for a worker, one picture at a time.
 class TargetSearch {
 public:
     explicit TargetSearch(TargetModels targets) : targets(std::move(targets)) {}
@@ -39,7 +39,8 @@ private:
     std::vector<Feature> FeaturesOf(const cv::Mat1b& picture);
     std::map<int, std::vector<FeaturePair>> Pair(const std::vector<Feature>& features) const;
     std::vector<Find> Verify(std::map<int, std::vector<FeaturePair>> pairs, const Frame& frame) const;
-    std::vector<Find> Choose(std::vector<Find> finds, const std::vector<Find>& followed, const Frame& frame) const;
+    std::vector<Find> Choose(std::vector<Find> finds, const std::vector<Find>& followed,
+                             const Frame& frame) const;
     Footprint FootprintOf(const Find& find, const Frame& frame) const;
 
     TargetModels targets;
@@ -48,4 +49,4 @@ private:
     unsigned searches = 0;
 };
 
-}  // namespace arshow
+}  // namespace arshow::targets

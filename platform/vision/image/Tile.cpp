@@ -3,7 +3,7 @@
 #include <cstring>
 #include <opencv2/core/hal/intrin.hpp>
 
-namespace arshow {
+namespace arshow::targets {
 namespace {
 
 using Lanes = cv::v_float32x4;
@@ -60,7 +60,8 @@ float Tile::Dot(const float* square, std::size_t stride) const {
 
 void Tile::Add(const Tile& other, float factor) {
     for (int i = 0; i < kArea; i += kLanes) {
-        cv::v_store(&values[i], cv::v_muladd(cv::v_load(&other.values[i]), All(factor), cv::v_load(&values[i])));
+        cv::v_store(&values[i],
+                    cv::v_muladd(cv::v_load(&other.values[i]), All(factor), cv::v_load(&values[i])));
     }
 }
 
@@ -82,7 +83,8 @@ void Tile::RemoveLighting() {
     const Lanes level = All(Dot(kShapes[0])), across = All(Dot(kShapes[1])), down = All(Dot(kShapes[2]));
     for (int i = 0; i < kArea; i += kLanes) {
         const auto shape = [&](int which) { return cv::v_load(&kShapes[which].values[i]); };
-        cv::v_store(&values[i], cv::v_load(&values[i]) - level * shape(0) - across * shape(1) - down * shape(2));
+        cv::v_store(&values[i],
+                    cv::v_load(&values[i]) - level * shape(0) - across * shape(1) - down * shape(2));
     }
 }
 
@@ -117,4 +119,4 @@ void Resample(const cv::Mat1b& picture, cv::Vec2f origin, const cv::Matx22f& slo
     }
 }
 
-}  // namespace arshow
+}  // namespace arshow::targets

@@ -3,7 +3,7 @@
 #include <array>
 #include <opencv2/core.hpp>
 
-namespace arshow {
+namespace arshow::targets {
 
 /// A small square of grey levels. Following spends most of its time here, so all of it works on four at once.
 class Tile {
@@ -31,8 +31,8 @@ private:
     std::array<float, kArea> values;
 };
 
-/// Fills a canvas, whose width is a multiple of four, from where an affine map leads in a picture. Outside the
-/// picture its edge goes on.
+/// Fills a canvas, whose width is a multiple of four, from where an affine map leads in a picture. Outside
+/// the picture its edge goes on.
 void Resample(const cv::Mat1b& picture, cv::Vec2f origin, const cv::Matx22f& slope, cv::Mat1f& canvas);
 
-}  // namespace arshow
+}  // namespace arshow::targets

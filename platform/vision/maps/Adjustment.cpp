@@ -4,7 +4,7 @@
 
 #include "vision/maps/Geometry.h"
 
-namespace arshow {
+namespace arshow::mapping {
 namespace {
 
 /// The normal equations for the nudges of a run of key frames. Terms of other frames are left out, which
@@ -141,4 +141,4 @@ void Adjust(Survey& survey, int first, int end, int rounds) {
     for (int round = 0; first < end && round < rounds; ++round) AdjustOnce(survey, first, end);
 }
 
-}  // namespace arshow
+}  // namespace arshow::mapping

@@ -2,7 +2,7 @@
 
 #include <glm/gtc/quaternion.hpp>
 
-namespace arshow {
+namespace arshow::mapping {
 namespace {
 
 cv::Matx33d AsMatrix(Quaternion rotation) {
@@ -80,4 +80,4 @@ bool Agrees(Vector3 point, const Pose& camera, const Mark& mark) {
     return at && glm::distance(*at, mark.at) <= kMaxError * mark.noise;
 }
 
-}  // namespace arshow
+}  // namespace arshow::mapping

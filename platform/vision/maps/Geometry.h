@@ -5,7 +5,7 @@
 #include "vision/maps/View.h"
 
 // The least-squares terms that fitting one pose and adjusting a whole map have in common.
-namespace arshow {
+namespace arshow::mapping {
 
 /// Where a point in a camera's space appears; nothing unless it lies in front.
 inline std::optional<Vector2> AtDepthOne(Vector3 point) {
@@ -54,4 +54,4 @@ struct Reprojection {
 /// Whether a camera sees the point at the mark, as nearly as its noise allows.
 bool Agrees(Vector3 point, const Pose& camera, const Mark& mark);
 
-}  // namespace arshow
+}  // namespace arshow::mapping

@@ -6,6 +6,9 @@
 #include "vision/maps/PlaceSearch.h"
 
 namespace arshow {
+
+using namespace mapping;
+
 namespace {
 
 // Counted in camera pictures, of which there are about thirty a second.

@@ -8,6 +8,9 @@
 #include "vision/maps/Survey.h"
 
 namespace arshow {
+
+using namespace mapping;
+
 namespace {
 
 // A picture is a key frame unless there is one from about the same place and heading.

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <random>
 
-namespace arshow {
+namespace arshow::mapping {
 namespace {
 
 constexpr int kMaxMatches = 400;
@@ -93,4 +93,4 @@ std::optional<PoseFit> SearchPlace(const View& view, Quaternion attitude, std::s
     return FitPoseNear(view, points, roughly(best.pose));
 }
 
-}  // namespace arshow
+}  // namespace arshow::mapping

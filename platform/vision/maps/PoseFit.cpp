@@ -1,6 +1,6 @@
 #include "vision/maps/PoseFit.h"
 
-namespace arshow {
+namespace arshow::mapping {
 
 PoseFit FitPose(const View& view, std::span<const MapPoint> points, std::vector<Match> matches,
                 const Guess& guess) {
@@ -30,4 +30,4 @@ PoseFit FitPoseNear(const View& view, std::span<const MapPoint> points, const Gu
     return FitPose(view, points, view.MatchNear(points, rough, kNarrow), guess);
 }
 
-}  // namespace arshow
+}  // namespace arshow::mapping

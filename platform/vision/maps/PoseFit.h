@@ -2,7 +2,7 @@
 
 #include "vision/maps/Geometry.h"
 
-namespace arshow {
+namespace arshow::mapping {
 
 /// A camera's pose among map points, with the matches that bear it out.
 struct PoseFit {
@@ -17,4 +17,4 @@ PoseFit FitPose(const View& view, std::span<const MapPoint> points, std::vector<
 /// The same, with the points that are found near where the guess expects them.
 PoseFit FitPoseNear(const View& view, std::span<const MapPoint> points, const Guess& guess);
 
-}  // namespace arshow
+}  // namespace arshow::mapping

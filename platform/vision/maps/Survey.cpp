@@ -6,7 +6,7 @@
 #include "vision/maps/PoseFit.h"
 #include "vision/maps/Triangulation.h"
 
-namespace arshow {
+namespace arshow::mapping {
 namespace {
 
 constexpr int kRecentFrames = 6;
@@ -106,4 +106,4 @@ const Mark& Survey::MarkOf(Observation observation) const {
     return frames[observation.frame].view->Marks()[observation.mark];
 }
 
-}  // namespace arshow
+}  // namespace arshow::mapping

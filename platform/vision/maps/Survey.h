@@ -4,7 +4,7 @@
 
 #include "vision/maps/View.h"
 
-namespace arshow {
+namespace arshow::mapping {
 
 /// A camera picture that a map is built from.
 struct KeyFrame {
@@ -41,4 +41,4 @@ struct Survey {
     std::vector<std::vector<Observation>> observations;
 };
 
-}  // namespace arshow
+}  // namespace arshow::mapping

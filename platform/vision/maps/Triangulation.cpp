@@ -4,7 +4,7 @@
 
 #include "vision/maps/Geometry.h"
 
-namespace arshow {
+namespace arshow::mapping {
 namespace {
 
 constexpr int kPartners = 4;
@@ -96,4 +96,4 @@ void TriangulateLatest(Survey& survey) {
     }
 }
 
-}  // namespace arshow
+}  // namespace arshow::mapping

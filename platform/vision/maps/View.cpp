@@ -6,7 +6,7 @@
 #include "vision/features/FeatureDetection.h"
 #include "vision/maps/Geometry.h"
 
-namespace arshow {
+namespace arshow::mapping {
 namespace {
 
 constexpr double kWorkingPixels = 640 * 480;
@@ -60,4 +60,4 @@ std::vector<Match> View::MatchNear(std::span<const MapPoint> points, const Pose&
     return matches;
 }
 
-}  // namespace arshow
+}  // namespace arshow::mapping

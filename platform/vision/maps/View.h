@@ -6,7 +6,7 @@
 #include "core/Picture.h"
 #include "vision/maps/SpatialMap.h"
 
-namespace arshow {
+namespace arshow::mapping {
 
 /// A feature as a direction from the camera, which is the same whatever camera took the picture.
 struct Mark {
@@ -43,4 +43,4 @@ private:
     Rect field;
 };
 
-}  // namespace arshow
+}  // namespace arshow::mapping

@@ -35,7 +35,7 @@ protected:
         const Pose truth = StartingFrame(kBuildingWalk[0]).Inverse() * camera;
         const Vector3 exhibit = StartingFrame(kBuildingWalk[0]).Inverse() * kExhibit;
         EXPECT_LT(glm::distance(result.pose->Inverse() * exhibit, truth.Inverse() * exhibit), 0.03f);
-        EXPECT_LT(DegreesBetween(*result.pose, truth), 1);
+        EXPECT_LT(mapping::DegreesBetween(*result.pose, truth), 1);
     }
 
     WorkerPool pool;

@@ -10,9 +10,9 @@ namespace arshow {
 
 /// Paints a surface's texture in metres from its lower-left corner, so that it shows the same at any
 /// resolution. Colour and the play of light and dark on it are separate layers until the end.
-class Painter {
+class SurfacePainter {
 public:
-    Painter(Vector2 metres, float texelsPerMetre);
+    SurfacePainter(Vector2 metres, float texelsPerMetre);
 
     Rect Area() const { return {{}, metres}; }
 

@@ -1,4 +1,4 @@
-#include "device/room/Painter.h"
+#include "device/room/SurfacePainter.h"
 
 #include <opencv2/imgproc.hpp>
 
@@ -18,7 +18,7 @@ cv::Point ToFixed(cv::Point2f texels) { return (texels - cv::Point2f(0.5f, 0.5f)
 
 }  // namespace
 
-Painter::Painter(Vector2 metres, float texelsPerMetre)
+SurfacePainter::SurfacePainter(Vector2 metres, float texelsPerMetre)
     : metres(metres),
       texelsPerMetre(texelsPerMetre),
       colors(cvRound(metres.y * texelsPerMetre), cvRound(metres.x * texelsPerMetre)),
@@ -26,34 +26,34 @@ Painter::Painter(Vector2 metres, float texelsPerMetre)
     KeepOpenCvOnCallingThread();
 }
 
-cv::Point2f Painter::ToTexels(Vector2 point) const {
+cv::Point2f SurfacePainter::ToTexels(Vector2 point) const {
     return cv::Point2f(point.x, metres.y - point.y) * texelsPerMetre;
 }
 
-cv::Rect Painter::ToTexels(Rect area) const {
+cv::Rect SurfacePainter::ToTexels(Rect area) const {
     return cv::Rect(cv::Point(ToTexels(area.min)), cv::Point(ToTexels(area.max))) &
            cv::Rect({}, colors.size());
 }
 
-void Painter::Fill(Rect area, Color color) {
+void SurfacePainter::Fill(Rect area, Color color) {
     const cv::Rect texels = ToTexels(area);
     colors(texels).setTo(ToScalar(color));
     tones(texels).setTo(kPlainTone);
 }
 
-void Painter::Disc(Vector2 center, float radius, Color color) {
+void SurfacePainter::Disc(Vector2 center, float radius, Color color) {
     const int fixedRadius = cvRound(radius * texelsPerMetre * (1 << kFractionBits));
     cv::circle(colors, ToFixed(ToTexels(center)), fixedRadius, ToScalar(color), cv::FILLED, cv::LINE_AA,
                kFractionBits);
 }
 
-void Painter::Polygon(std::span<const Vector2> corners, Color color) {
+void SurfacePainter::Polygon(std::span<const Vector2> corners, Color color) {
     std::vector<cv::Point> points;
     for (const Vector2& corner : corners) points.push_back(ToFixed(ToTexels(corner)));
     cv::fillConvexPoly(colors, points, ToScalar(color), cv::LINE_AA, kFractionBits);
 }
 
-void Painter::Mottle(Rect area, Vector2 blotch, float strength, Dice& dice) {
+void SurfacePainter::Mottle(Rect area, Vector2 blotch, float strength, Dice& dice) {
     cv::RNG chance(dice.Seed());
     const cv::Rect texels = ToTexels(area);
     if (texels.empty()) return;
@@ -65,11 +65,11 @@ void Painter::Mottle(Rect area, Vector2 blotch, float strength, Dice& dice) {
     cv::addWeighted(target, 1, smooth, strength, -kPlainTone * strength, target);
 }
 
-void Painter::Lighten(Rect area, float share) {
+void SurfacePainter::Lighten(Rect area, float share) {
     if (cv::Mat1b target = tones(ToTexels(area)); !target.empty()) target *= 1 + share;
 }
 
-void Painter::Stain(Vector2 center, Vector2 radii, float share) {
+void SurfacePainter::Stain(Vector2 center, Vector2 radii, float share) {
     const cv::Rect texels = ToTexels(Rect{center - radii, center + radii});
     const cv::Point2f middle = ToTexels(center);
     for (int y = texels.y; y < texels.br().y; ++y) {
@@ -81,7 +81,7 @@ void Painter::Stain(Vector2 center, Vector2 radii, float share) {
     }
 }
 
-Picture Painter::Finish() const {
+Picture SurfacePainter::Finish() const {
     Picture picture({colors.cols, colors.rows}, PixelFormat::Rgb);
     cv::Mat3b pixels(colors.rows, colors.cols, reinterpret_cast<cv::Vec3b*>(picture.pixels.data()));
     cv::cvtColor(tones, pixels, cv::COLOR_GRAY2RGB);

@@ -69,18 +69,21 @@ def hoard():
 
 def dial():
     """Turns about y; it is mounted with that axis pointing left, so its digits lie on their side."""
-    digits = join(text(str(digit), 0.058, 0.012).rotate(z=-90).move(z=-0.128).rotate(y=-36 * digit)
+    digits = join(text(str(digit), 0.066, 0.012).rotate(z=-90).move(z=-0.128).rotate(y=-36 * digit)
                   for digit in range(10))
     rims = cylinder(0.136, 0.012, sides=30).move(y=0.058)
     return cylinder(0.13, 0.11, sides=30).paint(IVORY) + digits.paint(INK) + (rims + rims.mirror("y")).paint(GOLD)
 
 
 def dial_housing():
-    """A plate round three dials, and pointers at the row that counts."""
+    """A plate round three dials, pointers at the row that counts, and smoked glass over the other rows."""
     plate = extrude(rounded_rectangle(0.56, 0.27, 0.04), 0.04, [rounded_rectangle(0.45, 0.21, 0.01, 1)], bevel=0.008)
     pointer = extrude([(0.222, 0), (0.268, -0.032), (0.268, 0.032)], 0.075, bevel=0.003).move(z=-0.035).paint(RUBY)
     housing = plate.paint(GOLD) + box(0.52, 0.24, 0.05).move(z=0.025).paint(INK) + pointer + pointer.mirror()
-    return housing.move(z=-0.06).rotate(x=12).move(0, 0.2, -0.26)
+    glass = lathe([(0.14, -0.225), (0.14, 0.225)], 5, 203, 245).paint(Material("#1a1208", roughness=0.9, alpha=0.72))
+    glass += cylinder(0.005, 0.45, sides=6).move(z=-0.14).rotate(y=23).paint(GOLD)
+    glass = glass.rotate(z=90).move(z=0.08)
+    return (housing + glass + glass.mirror("y")).move(z=-0.06).rotate(x=12).move(0, 0.2, -0.26)
 
 
 def keyhole(radius):

@@ -74,7 +74,7 @@ def terrace():
     marble = join(on_circle(column, 2.9, angle) for angle in (-120, -88, -56, -24, 24, 56, 88, 120))
     marble += join(on_circle(baluster, 2.9, angle) for angle in range(-116, 120, 8))
     marble += beam(0.72, 0.8, 0.08) + beam(2.72, 2.92, 0.2)
-    marble += lathe([(0.5, 0), (0.5, 0.1), (0.36, 0.18), (0.33, 0.55), (0.5, 0.66), (0.5, 0.72), (0, 0.72)]).move(z=2.7)
+    marble += lathe([(0.5, 0), (0.5, 0.1), (0.36, 0.18), (0.33, 0.55), (0.5, 0.66), (0.5, 0.72), (0, 0.72)], 32, crease=20).move(z=2.7)
 
     pot = lathe([(0.13, 0), (0.22, 0.3), (0.25, 0.36), (0, 0.36)], 12).paint(Material("#c4623a"))
     crown = rock(0.4, 3, 10).move(y=1.25).paint(Material("#3f9a48"))
@@ -134,7 +134,7 @@ def moon():
     dust = Material(texture=textures.stone("#a9a6bd", seed=4), roughness=1)
     ground = disc(6, 40).rotate(x=90).move(0, 0.02, 2.5)
     crater = lathe([(1.25, 0), (1, 0.16), (0.85, 0.14), (0.6, 0.03)], 14).roughen(0.04, 0.5)
-    ground += join(crater.scale(size).move(x, 0, z) for x, z, size in [(-1, 3, 0.6), (1.4, 5, 0.9), (-3, 5, 1), (3, 2, 0.7)])
+    ground += join(crater.scale(size).move(x, 0, z) for x, z, size in [(-0.55, 2.8, 0.5), (1.4, 5, 0.9), (-3, 5, 1), (3, 2, 0.7)])
     ground += join(rock(0.35 + 0.2 * (i % 3), i).move(0, 0.1, 5.6).rotate(y=i * 17 - 102).move(z=2.5) for i in range(13))
 
     hull = lathe([(0, 0.25), (0.2, 0.3), (0.31, 0.8), (0.3, 1.2), (0.22, 1.55)], 18).paint(Material("#f5f5fa", roughness=0.3))

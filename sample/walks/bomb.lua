@@ -6,7 +6,7 @@ local function armAndFailOnce()
     sample.start("bomb")
     sample.facePoster(1.15, 1)
     sample.waitShown("bomb")
-    walk{to = {0.25, 1.62, 2.9}, look = {0, 1.5, 3.85}, seconds = 0.8}
+    walk{to = {0.25, 1.62, 2.95}, look = {0, 1.5, 3.85}, seconds = 0.8}
     locks.type("Buttons", "1111")
     tap("Buttons/Enter")
     assert(find("InputText").text == "Error")

@@ -4,7 +4,7 @@ local sample = require("lib.sample")
 local locks = require("lib.locks")
 
 locks.placeOnFloor("chest", {0, 1.5, 0}, {0, 0, 2})
-walk{to = {-0.8, 1.2, 0.4}, look = {0, 0.35, 2}}
+walk{to = {-0.55, 0.95, 0.85}, look = {0, 0.38, 2}}
 sample.shot("chest-shut")
 
 tap("chest")

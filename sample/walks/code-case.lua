@@ -5,7 +5,7 @@ local locks = require("lib.locks")
 sample.start("code-case")
 sample.facePoster(1.2)
 sample.waitShown("safe")
-walk{to = {-0.25, 1.65, 2.85}, look = {0, 1.5, 3.8}, seconds = 0.8}
+walk{to = {-0.2, 1.62, 2.85}, look = {0.03, 1.5, 3.8}, seconds = 0.8}
 
 locks.type("Keys", "1234")
 tap("Keys/Enter")

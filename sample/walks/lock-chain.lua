@@ -3,7 +3,7 @@ local sample = require("lib.sample")
 local locks = require("lib.locks")
 
 sample.start("lock-chain")
-sample.facePoster(1.4)
+sample.facePoster(1.3)
 sample.waitShown("box")
 locks.turn("Dial1", 1)
 locks.turn("Dial3", -1)
@@ -13,7 +13,7 @@ sample.waitHidden("box")
 
 walk{look = {-3, 1.5, 2}}
 sample.waitHidden("safe")
-sample.facePoster(0.9, 1)
+sample.facePoster(0.95, 1)
 sample.waitShown("safe")
 
 locks.type("Keys", "42")

@@ -4,7 +4,7 @@ local sample = require("lib.sample")
 local locks = require("lib.locks")
 
 locks.placeOnFloor("portal-plain", {0, 1.5, -3}, {0, 0, 0})
-walk{to = {-0.3, 1.5, -3.8}, look = {0, 1.6, 0}}
+walk{to = {-0.3, 1.5, -2.8}, look = {0, 1.6, 0}}
 wait(0.5)
 sample.shot("portal-plain-outside")
 

@@ -3,8 +3,8 @@
 local sample = require("lib.sample")
 local locks = require("lib.locks")
 
-locks.placeOnFloor("portal", {0, 1.5, -3}, {0, 0, 0})
-walk{to = {0.5, 1.5, -3.6}, look = {0, 1.3, 0}}
+locks.placeOnFloor("portal", {0, 1.5, -3.4}, {0, 0, 0})
+walk{to = {0.35, 1.5, -2.2}, look = {0, 1.35, 0}}
 assert(sample.isShown("Door/Portal") and not sample.isShown("Door/Mask"))
 sample.shot("portal-outside")
 
@@ -17,7 +17,7 @@ sample.shot("portal-inside")
 walk{look = {2.1, 1.4, 2.9}, seconds = 0.8}
 sample.shot("portal-picture")
 
-walk{to = {0, 1.3, 1.35}, look = {0, 1.1, 2.7}}
+walk{to = {0, 1.25, 1.7}, look = {0, 1.1, 2.7}}
 locks.turn("Dial1", 1)
 locks.turn("Dial2", 2)
 assert(sample.isShown("Lock") and not sample.isShown("Prize"), "120 is not the code")

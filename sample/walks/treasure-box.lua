@@ -4,7 +4,7 @@ local sample = require("lib.sample")
 local locks = require("lib.locks")
 
 locks.placeOnFloor("treasure-box", {0, 1.5, -0.2}, {0, 0, 2})
-walk{to = {0.35, 0.95, 0.1}, look = {0, 0.4, 2}}
+walk{to = {0.3, 0.75, 0.6}, look = {0, 0.36, 2}}
 sample.shot("treasure-box-locked")
 
 locks.turn("Dial1", 2)
@@ -16,7 +16,7 @@ sample.shot("treasure-box-wrong")
 
 locks.turn("Dial2", -2)
 assert(not sample.isShown("Lock") and sample.isShown("gem"))
-walk{to = {0.4, 1.4, 0.1}, look = {0, 0.55, 2}, seconds = 1.4}
+walk{to = {0.35, 1.25, 0.6}, look = {0, 0.55, 2}, seconds = 1.4}
 sample.shot("treasure-box-open")
 sample.waitHidden("box")
 wait(0.8)

@@ -2,9 +2,9 @@
 local sample = require("lib.sample")
 
 sample.start("video")
-sample.facePoster(0.9)
+sample.facePoster()
 sample.waitShown("film/Quad")
-sample.expectNear(find("film").localScale, {1, 0.75, 1}, 0.001, "the film's scale")
+sample.expectNear(find("film").localScale, {1.36, 0.765, 1}, 0.001, "the film's scale")
 wait(0.5)
 
 tap("film")

@@ -14,6 +14,7 @@
 #include "render/Font.h"
 #include "scene/Catalog.h"
 #include "scene/World.h"
+#include "script/Scripts.h"
 #include "touch/Input.h"
 #include "widgets/Widgets.h"
 
@@ -52,6 +53,7 @@ struct Engine::Services {
     Graphics graphics;
     Font font;
     Catalog catalog;
+    Scripts scripts;
     WorkerPool workers;
     /// Ends before all the others, which its components use to the last.
     std::optional<World> world{std::in_place};

@@ -27,6 +27,7 @@
 #include "show/behaviours/TimeToAutoPass.h"
 #include "show/behaviours/Turners.h"
 #include "show/media/MediaKinds.h"
+#include "show/script/ScriptKind.h"
 #include "ui/CaptureControl.h"
 #include "ui/DebugText.h"
 #include "ui/LightControl.h"
@@ -58,6 +59,7 @@ void RegisterComponents(Catalog& catalog) {
     ShowManager::AddKind("simplemodel", CreateSimpleModel);
     ShowManager::AddKind("gltf", CreateGLTF);
     RegisterMediaKinds(catalog);
+    RegisterScriptKind(catalog);
 }
 
 }  // namespace arshow

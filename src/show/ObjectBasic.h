@@ -1,12 +1,13 @@
 #pragma once
 
 #include "show/Placeable.h"
+#include "show/script/ScriptedComponent.h"
 
 namespace arshow {
 
 /// What every object of a show carries. Scan targets show and hide it; when its own game is won it grants its
 /// rewards, which reveals further objects or passes the task.
-class ObjectBasic : public Placeable<ObjectBasic> {
+class ObjectBasic : public Placeable<ObjectBasic, ScriptedComponent> {
 public:
     void Fields(FieldList& fields) override;
 

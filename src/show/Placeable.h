@@ -8,11 +8,13 @@ namespace arshow {
 
 /// The placement, tip and rewards that a command gives an object, with the setters that apply them. Each returns
 /// the object, so that calls chain.
-template <class Derived>
-class Placeable : public Component {
+template <class Derived, class Base = Component>
+class Placeable : public Base {
 public:
+    using Base::Self;
+
     void Fields(FieldList& fields) override {
-        Component::Fields(fields);
+        Base::Fields(fields);
         fields.Add("initPos", initPos).Add("initRotation", initRotation).Add("initScale", initScale);
         fields.Add("tips", tips).Add("rewardNames", rewardNames).Add("isFollowDevice", isFollowDevice);
     }

@@ -7,6 +7,7 @@
 #include "props/Portal/PortalKind.h"
 #include "props/Portal/SetSprite.h"
 #include "scene/Catalog.h"
+#include "script/ScriptClass.h"
 
 namespace arshow {
 
@@ -14,6 +15,9 @@ void RegisterPortal(Catalog& catalog) {
     catalog.AddComponents<AnyWhereDoor, AnyWhereDoorConfig, DoorCollider, PortalCamera, SetSprite>();
     catalog.AddComponents<AnyWhereDoorVideo, AnyWhereDoorChest, AnyWhereDoorBoPan>();
     ShowManager::AddKind("renyimen", CreateRenYiMen);
+    ScriptClass<DoorCollider>("DoorCollider")
+        .Event("TriggerEnter", &DoorCollider::TriggerEnter)
+        .Event("TriggerExit", &DoorCollider::TriggerExit);
 }
 
 }  // namespace arshow

@@ -1,0 +1,86 @@
+#include "show/script/ShowBindings.h"
+
+#include "AssetLoader/ResourcesManager.h"
+#include "script/ScriptClass.h"
+#include "show/media/VideoPlayerControl.h"
+
+namespace arshow {
+namespace {
+
+void BindScriptedComponent() {
+    ScriptClass<ScriptedComponent>("ScriptedComponent")
+        .Method("AddLuaStart", &ScriptedComponent::AddLuaStart)
+        .Method("AddLuaUpdate", &ScriptedComponent::AddLuaUpdate)
+        .Method("AddLuaOnDestroy", &ScriptedComponent::AddLuaOnDestroy)
+        .Method("AddLuaOnEnable", &ScriptedComponent::AddLuaOnEnable)
+        .Method("AddLuaOnDisable", &ScriptedComponent::AddLuaOnDisable)
+        .Fields({"objectlist"})
+        .Member("luaTable", &ScriptedComponent::luaTable);
+}
+
+/// Both forms: without arguments it only activates the object.
+ObjectBasic& Show(ObjectBasic& self, Ref<SceneObject> parent, std::optional<bool> setInitValue, Action action) {
+    if (!parent && !setInitValue && !action) return self.Show();
+    self.Show(parent, setInitValue.value_or(false), std::move(action));
+    return self;
+}
+
+void BindObjectBasic() {
+    ScriptClass<ObjectBasic>("ObjectBasic")
+        .Method("SetTargetName", &ObjectBasic::SetTargetName)
+        .Method("GetTargetName", &ObjectBasic::GetTargetName)
+        .Method("SetPosition", &ObjectBasic::SetPosition)
+        .Method("SetLocalPosition", &ObjectBasic::SetLocalPosition)
+        .Method("SetEulerAngles", &ObjectBasic::SetEulerAngles)
+        .Method("SetLocalEulerAngles", &ObjectBasic::SetLocalEulerAngles)
+        .Method("SetInitAttribute", &ObjectBasic::SetInitAttribute)
+        .Method("SetInit", &ObjectBasic::SetInit)
+        .Method("SetInitLocal", &ObjectBasic::SetInitLocal)
+        .Method("SetInitPosition", &ObjectBasic::SetInitPosition)
+        .Method("SetInitLocalPosition", &ObjectBasic::SetInitLocalPosition)
+        .Method("SetInitEulerAngles", &ObjectBasic::SetInitEulerAngles)
+        .Method("SetInitLocalEulerAngles", &ObjectBasic::SetInitLocalEulerAngles)
+        .Method("SetInitScale", &ObjectBasic::SetInitScale)
+        .Method("SetParent", &ObjectBasic::SetParent)
+        .Method("Show", Show)
+        .Method("Init", &ObjectBasic::Init)
+        .Method("Hide", &ObjectBasic::Hide)
+        .Method("SetTips", &ObjectBasic::SetTips)
+        .Method("GetRewards",
+                [](ObjectBasic& self, std::optional<bool> showButton) { self.GetRewards(showButton == true); })
+        .Method("GetActive", &ObjectBasic::GetActive)
+        .Property("tips", [](ObjectBasic& self) { return self.tips; })
+        .Fields({"initPos", "initRotation", "initScale", "rewardNames", "isFollowDevice", "allowHide", "objName"});
+}
+
+/// A script gets no files but the route's, which it names as a command does or by their full address.
+VideoMedium& SetUrl(VideoPlayerControl& self, std::string name) {
+    const auto resources = ResourcesManager::Instance();
+    std::string root = resources->AddressOf(".");
+    root.pop_back();
+    return self.SetUrl(resources->AddressOf(name.starts_with(root) ? name.substr(root.size()) : name));
+}
+
+void BindVideoPlayerControl() {
+    ScriptClass<VideoPlayerControl>("VideoPlayerControl")
+        .Method("SetUrl", SetUrl)
+        .Method("SetLoop", &VideoPlayerControl::SetLoop)
+        .Method("Play", &VideoPlayerControl::Play)
+        .Method("SetSizeRule", &VideoPlayerControl::SetSizeRule)
+        .Member("isTransparentVideo", &VideoPlayerControl::isTransparentVideo)
+        .Member("sizeRule", &VideoPlayerControl::sizeRule)
+        .Member("autoPlay", &VideoPlayerControl::autoPlay)
+        .Member("passLevelCount", &VideoPlayerControl::passLevelCount)
+        .Member("delayTime", &VideoPlayerControl::delayTime)
+        .Member("autoPass", &VideoPlayerControl::autoPass);
+}
+
+}  // namespace
+
+void BindShowClasses() {
+    BindScriptedComponent();
+    BindObjectBasic();
+    BindVideoPlayerControl();
+}
+
+}  // namespace arshow

@@ -13,7 +13,8 @@ constexpr float kMostSecondsPerFrame = 0.25f;
 
 bool Passes(const Collider& collider, const RayFilter& filter) {
     const unsigned layer = collider.Self()->layer;
-    return layer < 32 && (static_cast<unsigned>(filter.layers) >> layer & 1) && (filter.triggers || !collider.isTrigger);
+    return layer < 32 && (static_cast<unsigned>(filter.layers) >> layer & 1) &&
+           (filter.triggers || !collider.isTrigger);
 }
 
 }  // namespace
@@ -27,7 +28,8 @@ std::optional<RayHit> Physics::Raycast(const Ray& ray, const RayFilter& filter) 
     for (const auto& collider : World::Get().Live<Collider>()) {
         if (!Passes(*collider, filter)) continue;
         const Matrix toLocal = collider->Self()->WorldToLocal();
-        const auto hit = collider->Intersect(toLocal * Vector4(ray.origin, 1), toLocal * Vector4(ray.direction, 0));
+        const auto hit =
+            collider->Intersect(toLocal * Vector4(ray.origin, 1), toLocal * Vector4(ray.direction, 0));
         if (!hit || !(hit->along <= (nearest ? nearest->distance : filter.maxDistance))) continue;
 
         const Vector3 normal = glm::normalize(Vector3(Vector4(hit->normal, 0) * toLocal));
@@ -37,6 +39,7 @@ std::optional<RayHit> Physics::Raycast(const Ray& ray, const RayFilter& filter) 
 }
 
 void Physics::Step(float seconds) {
+    triggers->Greet(World::Get().Live<Collider>());
     unsimulated += std::min(seconds, kMostSecondsPerFrame);
     for (; unsimulated >= kStepSeconds; unsimulated -= kStepSeconds) Guarded([&] { dynamics->Step(); });
     triggers->Step(World::Get().Live<Collider>());

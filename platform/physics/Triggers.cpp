@@ -60,6 +60,15 @@ bool Triggers::MetOnTheWay(const Moved& a, const Moved& b) {
     return HullsMeet(swept, b.hull.Transformed(b.now));
 }
 
+void Triggers::Greet(const std::vector<Ref<Collider>>& colliders) {
+    for (const auto& collider : colliders) {
+        if (!collider->Body()) continue;
+        const auto known = lastFrame.find(collider.Get());
+        if (known != lastFrame.end() && known->second.collider) continue;
+        lastFrame.insert_or_assign(collider.Get(), Observe(collider));
+    }
+}
+
 void Triggers::Step(const std::vector<Ref<Collider>>& colliders) {
     std::vector<Moved> all;
     if (std::ranges::any_of(colliders, [](const auto& collider) { return collider->isTrigger; })) {

@@ -9,6 +9,8 @@ namespace arshow {
 /// Finds out, once a frame, what has entered and left the triggers. Private to this folder.
 class Triggers {
 public:
+    /// Notes where the new colliders are before the bodies move, so that a shot's first steps are swept too.
+    void Greet(const std::vector<Ref<Collider>>& colliders);
     void Step(const std::vector<Ref<Collider>>& colliders);
 
 private:

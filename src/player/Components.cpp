@@ -4,13 +4,13 @@
 #include "Language/LanguageManager.h"
 #include "TrackCollect/CollectComponents.h"
 #include "bridge/TestAids.h"
+#include "props/ActionComponents.h"
+#include "props/Locks/LockComponents.h"
+#include "props/Portal/PortalComponents.h"
 #include "props/PuzzleComponents.h"
 #include "scanning/guide/UIArrow.h"
 #include "scanning/location/EnhancedCompass.h"
 #include "scanning/location/LocationDemo.h"
-#include "props/Locks/LockComponents.h"
-#include "props/Portal/PortalComponents.h"
-#include "scanning/guide/UIArrow.h"
 #include "scanning/plane/PlaneTarget.h"
 #include "scanning/plane/SessionComponent.h"
 #include "scanning/sparse/SMapTrackCollectMapUIControl.h"
@@ -53,6 +53,7 @@ void RegisterComponents(Catalog& catalog) {
 
     RegisterLocks(catalog);
     RegisterPortal(catalog);
+    RegisterActionProps(catalog);
 
     ShowManager::AddKind("passwordmodel", CreatePasswordModel);
     ShowManager::AddKind("normalmodel", CreateNormalModel);

@@ -62,8 +62,10 @@ TEST_F(PhysicsTest, ARayFindsTheNearestColliderWhereItIsNow) {
 }
 
 TEST_F(PhysicsTest, AMeshHitCarriesItsTextureCoordinate) {
-    Add<MeshCollider>("Quad", {1, 0, 2}, {4, 2, 1})->Get<MeshCollider>()->mesh = PrimitiveMesh(Primitive::Quad);
-    const std::pair<Vector2, Vector2> cases[] = {{{1, 0}, {0.5f, 0.5f}}, {{0, 0.5f}, {0.25f, 0.75f}}, {{2.6f, -0.8f}, {0.9f, 0.1f}}};
+    Add<MeshCollider>("Quad", {1, 0, 2}, {4, 2, 1})->Get<MeshCollider>()->mesh =
+        PrimitiveMesh(Primitive::Quad);
+    const std::pair<Vector2, Vector2> cases[] = {
+        {{1, 0}, {0.5f, 0.5f}}, {{0, 0.5f}, {0.25f, 0.75f}}, {{2.6f, -0.8f}, {0.9f, 0.1f}}};
     for (const auto& [at, uv] : cases) {
         EXPECT_THAT(Vector3(physics.Raycast({{at, 0}, kForward})->textureCoord, 0), IsCloseTo({uv, 0}));
     }
@@ -106,6 +108,16 @@ TEST_F(PhysicsTest, ABodyFallsAndComesToRest) {
     Run(2);
     EXPECT_THAT(crate->Position(), IsCloseTo({0, 0.5f, 0}, 0.05f));
     ASSERT_THAT(witness->heard, testing::Contains("hit Floor"));
+}
+
+TEST_F(PhysicsTest, AShotIsSweptFromWhereItWasMade) {
+    Add("Gate", {0, 0, 2})->Get<Collider>()->isTrigger = true;
+    Run();
+    const auto shot = Add("Shot", {}, Vector3(0.05f));
+    const auto witness = shot->Add<Witness>();
+    shot->Add<RigidBody>()->AddImpulse(kForward * 300.0f);
+    Run();
+    EXPECT_THAT(witness->heard, ElementsAre("enter Gate", "exit Gate"));
 }
 
 TEST_F(PhysicsTest, AFastBodyDoesNotPassThroughAThinWall) {

@@ -1,0 +1,2 @@
+-- Wipe a misted window clear.
+require("lib.action").rubCard("eraser-layer")

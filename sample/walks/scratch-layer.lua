@@ -1,0 +1,2 @@
+-- Scratch the foil off a lucky ticket.
+require("lib.action").rubCard("scratch-layer")

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "scene/Component.h"
+
+// Small behaviours for the archery games' templates.
+namespace arshow {
+
+/// Activates an object two seconds after its own start.
+class Test final : public Component {
+public:
+    void Fields(FieldList& fields) override;
+
+protected:
+    void Start() override;
+
+private:
+    Ref<SceneObject> gw;
+};
+
+/// Moves its object along that object's forward axis.
+class MoveForward final : public Component {
+public:
+    void Fields(FieldList& fields) override;
+
+protected:
+    void Update() override;
+
+private:
+    /// Units a second.
+    float speed = 5;
+};
+
+}  // namespace arshow

@@ -1,0 +1,27 @@
+#include "props/scratch/ScratchController.h"
+
+#include "render/Graphics.h"
+
+namespace arshow {
+
+void ScratchController::Fields(FieldList& fields) {
+    Component::Fields(fields);
+    fields.Require("maskRT", maskRT).Require("brushTex", brushTex).Require("scratchRect", scratchRect);
+    fields.Add("brushSize", brushSize).Add("brushOpacity", brushOpacity);
+}
+
+void ScratchController::Awake() {
+    Graphics::Get().Clear(*maskRT, kBlack);
+    brush = MakeFlatMaterial(brushTex);
+}
+
+void ScratchController::Stamp(Vector2 screenPoint) const {
+    const auto local = scratchRect->ScreenToLocal(screenPoint);
+    if (!local) return;
+    const Vector2 center = *local / scratchRect->LocalRect().Size() + 0.5f;
+    const float half = brushSize * 0.5f / maskRT->Width();
+    brush->color.a = brushOpacity;
+    Graphics::Get().DrawQuad(*maskRT, {center - half, center + half}, brush);
+}
+
+}  // namespace arshow

@@ -14,7 +14,7 @@ end
 local function code() return find("Panel/Code").text end
 
 sample.start("telephone")
-walk{to = {0.16, 1.68, 2.92}, look = {0, 1.52, 3.8}, seconds = 1.5}
+walk{to = {0.09, 1.66, 2.92}, look = {0, 1.52, 3.8}, seconds = 1.5}
 sample.waitShown("telephone/Panel")
 wait(0.5)
 sample.shot("telephone-shown")

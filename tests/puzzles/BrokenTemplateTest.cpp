@@ -1,8 +1,4 @@
-#include <filesystem>
-
 #include "PuzzlePlay.h"
-#include "core/Files.h"
-#include "support/Zip.h"
 
 namespace arshow {
 namespace {
@@ -10,29 +6,18 @@ namespace {
 struct Flaw {
     const char* prop;
     std::string bundle;
-    /// What is replaced in the bundle's templates.
+    /// What is replaced in the bundle's template.
     std::string from;
     std::string to;
     const char* missing;
 };
-
-void AddFlawedBundle(const Play& play, const Flaw& flaw) {
-    std::map<std::string, std::string> files;
-    for (const auto& file : std::filesystem::directory_iterator(SamplePath("bundles/" + flaw.bundle))) {
-        std::string content(AsText(ReadFile(file.path())));
-        const auto at = content.find(flaw.from);
-        if (file.path().stem() == flaw.bundle) content.replace(at, flaw.from.size(), flaw.to);
-        files[file.path().filename()] = content;
-    }
-    play.AddFile(flaw.bundle, AsText(MakeZip(files)));
-}
 
 class BrokenTemplate : public testing::TestWithParam<Flaw> {};
 
 TEST_P(BrokenTemplate, GivesOneErrorThatNamesItAndWhatIsMissing) {
     const Flaw& flaw = GetParam();
     PuzzlePlay play;
-    AddFlawedBundle(play, flaw);
+    play.ChangeTemplate(flaw.bundle, {{flaw.from, flaw.to}});
     play.Begin(flaw.prop);
     play.Tap(Project({}));
     EXPECT_THAT(play.Errors(), testing::ElementsAre(testing::AllOf(testing::HasSubstr(flaw.bundle),

@@ -48,14 +48,11 @@ TEST(Circuit, LightsUpAndLocksOnceAllBatteriesAgree) {
 
 TEST(Circuit, IsNeverSolvedWithOneBattery) {
     PuzzlePlay play;
-    play.AddBundle("Circuit", R"({"components": [
-        {"type": "Circuit", "particleSystems": ["Effects"]}, {"type": "AudioSource"}], "children": [
-        {"name": "Effects", "components": [{"type": "ParticleSystem"}]},
-        {"name": "Only", "rotation": [180, 0, 90], "children": [{"name": "Plus"}],
-         "components": [{"type": "Battery", "interval": 10}, {"type": "Selectable"}, {"type": "BoxCollider"}]}]})");
+    play.ChangeTemplate("Circuit", {{R"("Middle",)", R"("Middle", "active": false,)"},
+                                    {R"("Right",)", R"("Right", "active": false,)"}});
     play.Begin("circuit");
-    play.PointBattery("Only", 90);
-    EXPECT_EQ(TurnOf(play, "Only"), 90);
+    play.PointBattery("Left", 90);
+    EXPECT_EQ(TurnOf(play, "Left"), 90);
     EXPECT_FALSE(play.Passes());
 }
 

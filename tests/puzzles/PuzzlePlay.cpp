@@ -1,6 +1,9 @@
 #include "PuzzlePlay.h"
 
 #include <algorithm>
+#include <filesystem>
+
+#include "support/Zip.h"
 
 namespace arshow {
 namespace {
@@ -17,6 +20,16 @@ PuzzlePlay::PuzzlePlay() : Play(QuickSetup()) {}
 
 PuzzlePlay::PuzzlePlay(const std::string& prop, const Changes& changes) : PuzzlePlay() {
     Begin(prop, changes);
+}
+
+void PuzzlePlay::ChangeTemplate(const std::string& bundle, const Changes& changes) const {
+    std::map<std::string, std::string> files;
+    for (const auto& file : std::filesystem::directory_iterator(SamplePath("bundles/" + bundle))) {
+        files[file.path().filename()] = AsText(ReadFile(file.path()));
+    }
+    std::string& json = files.at(bundle + ".json");
+    for (const auto& [from, to] : changes) json.replace(json.find(from), from.size(), to);
+    AddFile(bundle, AsText(MakeZip(files)));
 }
 
 void PuzzlePlay::Begin(const std::string& prop, const Changes& changes) {

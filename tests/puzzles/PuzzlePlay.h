@@ -13,6 +13,8 @@ public:
     PuzzlePlay();
     explicit PuzzlePlay(const std::string& prop, const Changes& changes = {});
 
+    /// Replaces texts in the template of a sample bundle, for the commands that follow.
+    void ChangeTemplate(const std::string& bundle, const Changes& changes) const;
     void Begin(const std::string& prop, const Changes& changes = {});
 
     Vector2 OnScreen(const std::string& path) const;

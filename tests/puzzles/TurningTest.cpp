@@ -1,4 +1,5 @@
 #include "PuzzlePlay.h"
+#include "props/turning/Gramophone.h"
 #include "render/MeshRenderer.h"
 
 namespace arshow {
@@ -144,6 +145,18 @@ TEST(Gramophone, PassesWhenAllOfTheMusicHasBeenHeard) {
     play.Wait(length - 3);
     EXPECT_THAT(play.Statuses(), ElementsAre("UNITY_LOADFINISH"));
     play.Await("UNITY_GOODGAME_BACK", 1.5f);
+}
+
+TEST(Gramophone, GrantsNothingToAnOperator) {
+    PuzzlePlay::Changes changes = WithMembers(R"("rewards": ["nothing"])");
+    changes["ImageTrack"] = "ImageTrackCollect";
+    PuzzlePlay play("gramophone", changes);
+    play.Object("gramophone")->Get<Gramophone>()->CDPlay();
+    play.Wait(play.Source("gramophone")->clip->Length() + 0.1f);
+    const Quaternion stopped = play.Object("gramophone/Record")->LocalRotation();
+    play.Wait(0.1f);
+    EXPECT_EQ(play.Object("gramophone/Record")->LocalRotation(), stopped);
+    EXPECT_TRUE(play.IsShown("gramophone"));
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 #include "props/Locks/Chest.h"
 
-#include "props/Locks/OwnSound.h"
+#include "props/OwnSound.h"
 
 namespace arshow {
 

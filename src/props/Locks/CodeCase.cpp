@@ -1,6 +1,6 @@
 #include "props/Locks/CodeCase.h"
 
-#include "props/Locks/OwnSound.h"
+#include "props/OwnSound.h"
 #include "widgets/Button.h"
 #include "widgets/Label.h"
 

@@ -2,7 +2,7 @@
 
 #include "bridge/Commander.h"
 #include "bridge/LibraryBridge.h"
-#include "props/Locks/OwnSound.h"
+#include "props/OwnSound.h"
 #include "render/WorldText.h"
 
 namespace arshow {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "media/AudioSource.h"
+#include "props/OwnSound.h"
 
 namespace arshow {
 
@@ -13,7 +13,7 @@ public:
     }
 
 protected:
-    void Awake() override { audioSource = Get<AudioSource>(); }
+    void Awake() override { audioSource = OwnSound(*this); }
     void Start() override {
         if (repeatRate <= 0) return PlaySound();
         Every(repeatRate, [this] { PlaySound(); });

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "props/OwnSound.h"
 #include "props/circuit/Battery.h"
 
 namespace arshow {
@@ -14,7 +15,7 @@ void Circuit::Fields(FieldList& fields) {
 
 void Circuit::Awake() {
     effects = Child("Effects");
-    audioSource = Get<AudioSource>();
+    audioSource = OwnSound(*this);
     batteries = Self()->FindAllBelow<Battery>();
 }
 

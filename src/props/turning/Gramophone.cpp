@@ -1,7 +1,7 @@
 #include "props/turning/Gramophone.h"
 
 #include "bridge/Commander.h"
-#include "core/Error.h"
+#include "props/OwnSound.h"
 #include "scene/World.h"
 
 namespace arshow {
@@ -13,8 +13,7 @@ void Gramophone::Fields(FieldList& fields) {
 
 void Gramophone::Awake() {
     SimpleModelBasic::Awake();
-    audioSource = Get<AudioSource>();
-    if (!audioSource->clip) throw Error("{} lacks the clip of its AudioSource", Self()->Description());
+    audioSource = OwnSound(*this);
 }
 
 void Gramophone::CDPlay() {

@@ -1,5 +1,6 @@
 #include "props/turning/GramophoneHandle.h"
 
+#include "props/OwnSound.h"
 #include "touch/Input.h"
 
 namespace arshow {
@@ -24,7 +25,7 @@ void GramophoneHandle::Fields(FieldList& fields) {
 }
 
 void GramophoneHandle::Awake() {
-    audioSource = Get<AudioSource>();
+    audioSource = OwnSound(*this);
     selectable = Get<Selectable>();
     arrowMaterial = arrowMesh->OwnMaterial();
     arrowMaterial->color = endDragColor;

@@ -4,6 +4,7 @@
 #include "TrackCollect/Placements.h"
 #include "bridge/LibraryBridge.h"
 #include "show/ShowManager.h"
+#include "ui/LightControl.h"
 
 namespace arshow {
 namespace {
@@ -24,7 +25,7 @@ void ControlPlane::ChangeLanguage() {
     scaleInput->ChangeLanguage();
     const Words words = LanguageManager::Instance()->GetControlPlaneWords();
     for (std::size_t i = 0; i < kModes.size(); ++i) {
-        const auto label = bar->Child("Group0")->Child(kModes[i])->Child<Label>("Label");
+        const auto label = bottomObject->Child("Group0")->Child(kModes[i])->Child<Label>("Label");
         label->text = words[i];
         label->wrap = false;
     }
@@ -45,22 +46,23 @@ void ControlPlane::ReflashInitValue() {
 }
 
 void ControlPlane::Awake() {
-    bar = Child<Rectangle>("Bottom");
-    switchButton = bar->Child<Toggle>("Switch");
-    modeToggles = bar->Child("Group0")->FindAllBelow<Toggle>();
+    bottomObject = Child<Rectangle>("Bottom");
+    switchButton = bottomObject->Child<Toggle>("Switch");
+    modeToggles = bottomObject->Child("Group0")->FindAllBelow<Toggle>();
     modeValue = modeToggles.at(0)->Name();
-    assetSelectDP = bar->Child("Group0")->GetBelow<DropdownPlus>();
-    posInput = bar->Child<PosInput>("Group1/PosInputGroup");
-    rotateInput = bar->Child<RotateInput>("Group1/RotateInputGroup");
-    scaleInput = bar->Child<ScaleInput>("Group1/ScaleInputGroup");
+    assetSelectDP = bottomObject->Child("Group0")->GetBelow<DropdownPlus>();
+    posInput = bottomObject->Child<PosInput>("Group1/PosInputGroup");
+    rotateInput = bottomObject->Child<RotateInput>("Group1/RotateInputGroup");
+    scaleInput = bottomObject->Child<ScaleInput>("Group1/ScaleInputGroup");
     saveButton = Child<Button>("Save");
     resetButton = Child<Button>("Reset");
 }
 
 void ControlPlane::Start() {
     Panel::Start();
+    positionY = bottomObject->AnchoredPosition().y;
     switchButton->changed.Listen(this, [this](bool on) {
-        Slide(on);
+        Slide(bottomObject, on ? positionY : -positionY);
         switchButton->Child("Arrow")->SetLocalEulerAngles({0, 0, on ? 0 : 180});
     });
     for (const auto& toggle : modeToggles) {
@@ -86,6 +88,15 @@ void ControlPlane::Refresh() {
             inputs[i]->Hide();
         }
     }
+}
+
+Ref<SceneObject> ControlPlane::ObjectNamed(const std::string& name) const {
+    return name == kShadowPlaneName ? LightControl::Instance()->ShadowPlane : Panel::ObjectNamed(name);
+}
+
+Ref<ObjectBasic> ControlPlane::EditedShowObject() {
+    const auto edited = Edited();
+    return edited ? edited->Find<ObjectBasic>() : nullptr;
 }
 
 void ControlPlane::Reset() {

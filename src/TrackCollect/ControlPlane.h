@@ -23,10 +23,17 @@ protected:
 
 private:
     void Refresh() override;
+    /// The list may also name the shadow plane.
+    Ref<SceneObject> ObjectNamed(const std::string& name) const override;
+    /// Empty for the shadow plane too.
+    Ref<ObjectBasic> EditedShowObject();
     void Reset();
     void Save();
 
     Ref<Toggle> switchButton;
+    /// The bar's height above the bottom of the screen while it is slid in.
+    float positionY = 0;
+    Ref<Rectangle> bottomObject;
     std::vector<Ref<Toggle>> modeToggles;
     /// The name of the mode toggle that is on.
     std::string modeValue;

@@ -51,12 +51,18 @@ const Channel* ChosenChannel(const DropdownPlus& list) {
 }  // namespace
 
 void ControlPlaneOld::Awake() {
-    bar = Get<Rectangle>();
     switchButton = Child<Button>("SwitchButton");
+    switchButtonText = switchButton->Self()->GetBelow<Label>();
     assetSelectDP = Child("AssetSelect")->GetBelow<DropdownPlus>();
     multipleDP = Child("Multiple")->GetBelow<InputField>();
     controlTransformDP = Child("ControlValue")->GetBelow<DropdownPlus>();
+    increaseButton = Child<Button>("Buttons/IncreaseButton");
+    reduceButton = Child<Button>("Buttons/ReduceButton");
+    reset = Child<Button>("AssetSelect/Reset");
+    save = Child<Button>("Save");
     info = Child<InputField>("Info");
+    change = Child<Button>("Change");
+    anchoredPositionY = Get<Rectangle>()->AnchoredPosition().y;
     for (const Channel& channel : kChannels) controlTransformDP->AddContents({std::string(channel.text)});
 }
 
@@ -66,38 +72,40 @@ void ControlPlaneOld::Start() {
     multipleDP->changed.Listen(
         this, [this](const std::string& text) { multipleValue = TypedNumber(text).value_or(multipleValue); });
     controlTransformDP->onValueChanged.Listen(this, [this] { Refresh(); });
-    Child<Button>("Buttons/IncreaseButton")->clicked.Listen(this, [this] { Step(multipleValue); });
-    Child<Button>("Buttons/ReduceButton")->clicked.Listen(this, [this] { Step(-multipleValue); });
-    Child<Button>("AssetSelect/Reset")->clicked.Listen(this, [this] { Reset(); });
-    Child<Button>("Change")->clicked.Listen(this, [this] { Change(); });
-    Child<Button>("Save")->clicked.Listen(this, [this] { Save(); });
+    increaseButton->clicked.Listen(this, [this] { Step(multipleValue); });
+    reduceButton->clicked.Listen(this, [this] { Step(-multipleValue); });
+    reset->clicked.Listen(this, [this] { Reset(); });
+    change->clicked.Listen(this, [this] { Change(); });
+    save->clicked.Listen(this, [this] { Save(); });
     multipleDP->SetText("1");
 }
 
+bool ControlPlaneOld::Resolve() {
+    controlObject = Edited();
+    return static_cast<bool>(controlObject);
+}
+
 void ControlPlaneOld::Refresh() {
-    const auto object = Edited();
     const Channel* channel = ChosenChannel(*controlTransformDP);
-    if (object && channel) info->SetText(channel->TextOf(*object));
+    if (Resolve() && channel) info->SetText(channel->TextOf(*controlObject));
 }
 
 void ControlPlaneOld::Switch() {
     isOpen = !isOpen;
-    switchButton->Self()->GetBelow<Label>()->text = isOpen ? "↓" : "↑";
-    Slide(isOpen);
+    switchButtonText->text = isOpen ? "↓" : "↑";
+    Slide(Get<Rectangle>(), isOpen ? anchoredPositionY : -anchoredPositionY);
 }
 
 void ControlPlaneOld::Step(float by) {
-    const auto object = Edited();
     const Channel* channel = ChosenChannel(*controlTransformDP);
-    if (!object || !object->IsActive() || !channel) return;
-    channel->Edit(*object, [by](float value, int) { return value + by; });
+    if (!Resolve() || !controlObject->IsActive() || !channel) return;
+    channel->Edit(*controlObject, [by](float value, int) { return value + by; });
     Refresh();
 }
 
 void ControlPlaneOld::Change() {
-    const auto object = Edited();
     const Channel* channel = ChosenChannel(*controlTransformDP);
-    if (!object || !channel) return;
+    if (!Resolve() || !channel) return;
     std::vector<float> numbers;
     for (const std::string_view part : Split(info->Text(), ',')) {
         const auto number = TypedNumber(part);
@@ -105,21 +113,19 @@ void ControlPlaneOld::Change() {
         numbers.push_back(*number);
     }
     if (std::ssize(numbers) >= channel->axes)
-        channel->Edit(*object, [&](float, int i) { return numbers[i]; });
+        channel->Edit(*controlObject, [&](float, int i) { return numbers[i]; });
 }
 
 void ControlPlaneOld::Reset() {
-    if (const auto object = EditedShowObject()) {
-        const ScanMode mode = Commander::Instance()->scanMode;
-        if (mode == ScanMode::MegaTrackCollect) object->SetPosition(Camera::Main()->Self()->Position());
-        if (mode == ScanMode::ImageTrackCollect) object->SetInitLocal();
-    }
+    if (!Resolve()) return;
+    const ScanMode mode = Commander::Instance()->scanMode;
+    if (mode == ScanMode::MegaTrackCollect) controlObject->SetPosition(Camera::Main()->Self()->Position());
+    if (mode == ScanMode::ImageTrackCollect) controlObject->Get<ObjectBasic>()->SetInitLocal();
     Refresh();
 }
 
 void ControlPlaneOld::Save() {
-    if (const auto object = Edited())
-        LibraryBridge::UploadData(ToJson(CollectObject::Of(object->name, *object)));
+    if (Resolve()) LibraryBridge::UploadData(ToJson(CollectObject::Of(controlObject->name, *controlObject)));
 }
 
 }  // namespace arshow

@@ -22,14 +22,25 @@ private:
     void Change();
     void Reset();
     void Save();
+    /// Brings `controlObject` up to date, and tells whether there is one.
+    bool Resolve();
 
     Ref<Button> switchButton;
+    /// The panel's height above the bottom of the screen while it is slid in.
+    float anchoredPositionY = 0;
+    bool isOpen = true;
+    Ref<Label> switchButtonText;
     Ref<InputField> multipleDP;
     Ref<DropdownPlus> controlTransformDP;
-    Ref<InputField> info;
-    bool isOpen = true;
+    Ref<SceneObject> controlObject;
     /// The step.
     float multipleValue = 0;
+    Ref<Button> increaseButton;
+    Ref<Button> reduceButton;
+    Ref<Button> reset;
+    Ref<Button> save;
+    Ref<InputField> info;
+    Ref<Button> change;
 };
 
 }  // namespace arshow

@@ -131,7 +131,7 @@ Ref<Toggle> DropdownPlus::BuildOption(const std::string& text) {
     label->Self()->name = "Label";
     label->text = text;
     label->align = TextAlign::MiddleRight;
-    Stretch(*label->Area(), {1, 1}, {(kCheckWidth - kLabelMargin) / 2, 0}, {-kCheckWidth - kLabelMargin, 0});
+    Stretch(*label->Area(), {1, 1}, {-kLabelMargin / 2, 0}, {-kLabelMargin, 0});
 
     const auto toggle = option->Add<Toggle>();
     toggle->targetGraphic = background;
@@ -169,7 +169,7 @@ void DropdownPlus::Attach(Rectangle& area, float height) const {
     const bool up = direction == Direction::up;
     const Vector2 anchor(0.5f, up ? 0 : 1);
     area.SetAnchors(anchor, anchor);
-    area.SetPivot(anchor);
+    area.SetPivot({Get<Rectangle>()->Pivot().x, anchor.y});
     area.SetAnchoredPosition({0, up ? sizeDelta.y : -sizeDelta.y});
     area.SetSizeDelta({sizeDelta.x, height});
 }

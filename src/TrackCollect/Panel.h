@@ -19,22 +19,19 @@ protected:
 
     /// Brings the widgets up to date with the edited object, or with there being none.
     virtual void Refresh() = 0;
+    /// What choosing an entry of the list edits: the registered object of that name.
+    virtual Ref<SceneObject> ObjectNamed(const std::string& name) const;
 
-    /// The object being edited, which before any choice is the one that the list shows. Empty when the show
-    /// has none of that name.
+    /// The object being edited, which before any choice is the registered one that the list shows. Empty when
+    /// the show has none of that name.
     Ref<SceneObject> Edited();
-    /// Also empty for the shadow plane.
-    Ref<ObjectBasic> EditedShowObject();
-    void Slide(bool in);
+    /// Moves a bar to an anchored height.
+    void Slide(const Ref<Rectangle>& bar, float height);
 
     Ref<DropdownPlus> assetSelectDP;
-    /// Anchored at the bottom of the screen.
-    Ref<Rectangle> bar;
 
 private:
     Ref<SceneObject> controlObj;
-    /// The bar's anchored height while it is slid in.
-    float positionY = 0;
     Tween slide;
 };
 

@@ -2,16 +2,10 @@
 
 #include "TrackCollect/LanguagePicture.h"
 #include "bridge/Commander.h"
-#include "core/Text.h"
 #include "scanning/points/PointScanManager.h"
 #include "show/ObjectBasic.h"
 
 namespace arshow {
-namespace {
-
-constexpr int kStepDecimals = 3;
-
-}  // namespace
 
 void PosInput::ChangeLanguage() {
     TextLanguage();
@@ -23,17 +17,17 @@ void PosInput::TextLanguage() { ShowWords(*Child<Label>("Text")); }
 void PosInput::ImageLanguage() { ShowLanguagePicture(*camPosButton->Self()); }
 
 void PosInput::Awake() {
-    FindFields("InputFields");
+    FindWidgets(*Self(), *Self(), *Self());
+    inputFormat = "{0:F3}";
     camPosButton = Child<Button>("CameraPos");
 }
 
 void PosInput::Start() {
     SteppedInput::Start();
-    BindSteps(*Self(), Child<InputField>("Amplitude"));
     camPosButton->clicked.Listen(this, [this] {
         if (!BeginEdit()) return;
         controlObj->SetPosition(Camera::Main()->Self()->Position());
-        ShowNumbers(OwnValues());
+        ShowOwnValues();
     });
 }
 
@@ -42,18 +36,16 @@ void PosInput::Refresh() {
     camPosButton->Self()->SetActive(object && !object->isFollowDevice);
     const ScanMode mode = Commander::Instance()->scanMode;
     if (mode == ScanMode::MegaTrackCollect || mode == ScanMode::SMapTrackCollect) BringPoint();
-    ShowNumbers(OwnValues());
+    ShowOwnValues();
 }
 
-void PosInput::Type(int axis, const std::string& text) {
-    const auto number = TypedNumber(text);
-    if (!number) return;
-    SetAxis(axis, *number);
+void PosInput::Type(int axis, float value) {
+    SetAxis(axis, value);
     if (Commander::Instance()->scanMode == ScanMode::MegaTrackCollect) BringPoint();
 }
 
 void PosInput::Step(int axis, float from, float by) {
-    inputFields[axis]->SetText(FormatFixed(from + by, kStepDecimals));
+    ShowRounded(axis, from + by);
     SetAxis(axis, OwnValues()[axis] + by);
 }
 

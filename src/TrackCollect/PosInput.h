@@ -1,7 +1,6 @@
 #pragma once
 
-#include "TrackCollect/AxisInput.h"
-#include "widgets/Button.h"
+#include "TrackCollect/SteppedInput.h"
 
 namespace arshow {
 
@@ -18,7 +17,7 @@ protected:
 
 private:
     void Refresh() override;
-    void Type(int axis, const std::string& text) override;
+    void Type(int axis, float value) override;
     void Step(int axis, float from, float by) override;
     Vector3 OwnValues() const override { return controlObj->LocalPosition(); }
 

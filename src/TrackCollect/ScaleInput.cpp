@@ -4,13 +4,11 @@
 
 #include "Language/LanguageManager.h"
 #include "bridge/Commander.h"
-#include "core/Text.h"
 #include "show/media/FlatMedium.h"
 
 namespace arshow {
 namespace {
 
-constexpr int kStepDecimals = 1;
 constexpr float kLockedAlpha = 0.5f;
 
 /// In the order of their texts.
@@ -28,21 +26,25 @@ void ScaleInput::ChangeLanguage() {
     const auto language = LanguageManager::Instance();
     allRuleValues = language->GetControlPlaneSizeRuleAll();
     const bool offersFitting = Commander::Instance()->scanMode == ScanMode::ImageTrackCollect;
-    sizeRuleDP->AddContents(offersFitting ? allRuleValues : language->GetControlPlaneSizeRule());
-    ShowWords(*Child<Label>("FuDu/Title"));
+    sizeRuleDropDownValue = offersFitting ? allRuleValues : language->GetControlPlaneSizeRule();
+    sizeRuleDP->AddContents(sizeRuleDropDownValue);
+    ShowWords(*fuDu->Child("Title")->Get<Label>());
 }
 
 void ScaleInput::Awake() {
-    FindFields("InputGroup/InputFields");
-    buttonsGroup = Child<CanvasGroup>("Buttons");
-    inputFieldsGroup = Child<CanvasGroup>("InputGroup/InputFields");
-    lockValue = Child<Toggle>("InputGroup/LockValue");
+    buttons = Child("Buttons");
+    inputGroup = Child("InputGroup");
+    fuDu = Child("FuDu");
+    FindWidgets(*buttons, *inputGroup, *fuDu);
+    buttonsGroup = buttons->Get<CanvasGroup>();
+    inputFieldsGroup = inputGroup->Child("InputFields")->Get<CanvasGroup>();
+    lockValue = inputGroup->Child("LockValue")->Get<Toggle>();
     sizeRuleDP = Child<DropdownPlus>("SizeRule");
+    inputFormat = "{0:F1}";
 }
 
 void ScaleInput::Start() {
     SteppedInput::Start();
-    BindSteps(*buttonsGroup->Self(), Child<InputField>("FuDu/Amplitude"));
     sizeRuleDP->onValueChanged.Listen(this, [this](const std::string& text) {
         if (controlObj && !isShowingRule) ChooseRule(text);
     });
@@ -59,16 +61,16 @@ void ScaleInput::Refresh() {
         isShowingRule = false;
     }
     AllowEditing(rule == kCustomRule);
-    ShowNumbers(OwnValues());
+    ShowOwnValues();
 }
 
-void ScaleInput::Type(int axis, const std::string& text) {
-    const auto number = TypedNumber(text);
-    if (!number) return;
-    if (SetAxis(axis, *number)) {
-        accepted[axis] = text;
+void ScaleInput::Type(int axis, float value) {
+    std::string& saved = *std::array{&saveX, &saveY, &saveZ}[axis];
+    const std::string typed = inputFields[axis]->Text();
+    if (SetAxis(axis, value)) {
+        saved = typed;
     } else {
-        inputFields[axis]->SetText(accepted[axis]);
+        inputFields[axis]->SetText(saved);
     }
 }
 
@@ -77,7 +79,7 @@ void ScaleInput::Step(int axis, float from, float by) {
     if (lockValue->IsOn()) {
         SetAxis(axis, from + by);
     } else if (SetAxis(axis, OwnValues()[axis] + by)) {
-        inputFields[axis]->SetText(FormatFixed(from + by, kStepDecimals));
+        ShowRounded(axis, from + by);
     }
 }
 
@@ -87,7 +89,7 @@ bool ScaleInput::SetAxis(int axis, float value) {
     scale[axis] = value;
     if (value == 0 || !IsFinite(scale)) return false;
     controlObj->SetLocalScale(scale);
-    if (lockValue->IsOn()) ShowNumbers(scale);
+    if (lockValue->IsOn()) ShowOwnValues();
     return true;
 }
 
@@ -95,7 +97,7 @@ void ScaleInput::ChooseRule(const std::string& text) {
     const std::size_t rule = RuleIndex(allRuleValues, text);
     AllowEditing(rule == kCustomRule);
     if (const auto medium = controlObj->Find<FlatMedium>()) medium->SetSizeRule(std::string(kRules[rule]));
-    ShowNumbers(OwnValues(), kStepDecimals);
+    for (int axis = 0; axis < kAxes; ++axis) ShowRounded(axis, OwnValues()[axis]);
 }
 
 void ScaleInput::AllowEditing(bool allowed) {

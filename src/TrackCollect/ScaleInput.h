@@ -1,7 +1,7 @@
 #pragma once
 
-#include "TrackCollect/AxisInput.h"
 #include "TrackCollect/DropdownPlus.h"
+#include "TrackCollect/SteppedInput.h"
 #include "widgets/Canvas.h"
 
 namespace arshow {
@@ -18,7 +18,7 @@ protected:
 
 private:
     void Refresh() override;
-    void Type(int axis, const std::string& text) override;
+    void Type(int axis, float value) override;
     void Step(int axis, float from, float by) override;
     Vector3 OwnValues() const override { return controlObj->LocalScale(); }
 
@@ -28,14 +28,22 @@ private:
     /// Greys the fields and step buttons out while a rule computes the scale.
     void AllowEditing(bool allowed);
 
+    Ref<SceneObject> buttons;
     Ref<CanvasGroup> buttonsGroup;
+    Ref<SceneObject> inputGroup;
     Ref<CanvasGroup> inputFieldsGroup;
     Ref<Toggle> lockValue;
+    /// Holds the step field and its title.
+    Ref<SceneObject> fuDu;
     Ref<DropdownPlus> sizeRuleDP;
+    /// The texts that the list offers.
+    std::vector<std::string> sizeRuleDropDownValue;
     /// The texts of the rules "1", "2" and "3".
     std::vector<std::string> allRuleValues;
-    /// What was last typed, and accepted, for each axis.
-    std::array<std::string, kAxes> accepted;
+    // What was last typed, and accepted, for each axis.
+    std::string saveX;
+    std::string saveY;
+    std::string saveZ;
     /// The list is being set to the medium's own rule, which is no choice of the operator's.
     bool isShowingRule = false;
 };

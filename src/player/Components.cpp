@@ -38,7 +38,7 @@ void RegisterComponents(Catalog& catalog) {
     catalog.AddComponents<ResourcesManager, LanguageManager, LightControl, CaptureControl, DebugText>();
     catalog.AddComponents<SelectByFingerControl, TestButton, TestView>();
     catalog.AddComponents<UIArrow, SMapTrackCollectMapUIControl>();
-    catalog.AddComponents<PlaneTarget, SessionComponent>();
+    catalog.AddComponents<PlaneTarget, Common::SessionComponent>();
     catalog.AddComponents<EnhancedCompass, CoordinateConverter, ArrowTest, NewBehaviourScript, ArrowUI,
                           TestLocation>();
 

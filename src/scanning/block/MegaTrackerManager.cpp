@@ -44,8 +44,9 @@ void MegaTrackerManager::GetResponse(const LocalizationResponse& response) {
 }
 
 void MegaTrackerManager::SetShowParent() {
+    blockController = tracker->Holder()->Block(blockID);
     const auto show = ShowManager::Instance()->Self();
-    show->SetParent(tracker->Holder()->Block(blockID));
+    show->SetParent(blockController);
     show->SetLocalPosition({});
     show->SetLocalRotation({});
 }

@@ -29,6 +29,8 @@ private:
     void SetShowParent();
 
     Ref<BlockLocalizer> tracker;
+    /// The block's object, once it has been found.
+    Ref<SceneObject> blockController;
     std::string blockID;
 };
 

@@ -9,12 +9,14 @@ namespace arshow {
 void TryTrack::Awake() {
     session = Get<ArSession>();
     tracker = Self()->GetBelow<BlockLocalizer>();
-    if (const auto commander = Commander::Instance()) SetValue(commander->scanInfo);
+    if (const auto commander = Commander::Instance()) scanInfo = commander->scanInfo;
+    // This scene has no back button, so the check has to answer even when the record cannot be read.
+    Guarded([&] { SetValue(scanInfo); });
 }
 
-void TryTrack::SetValue(const JsonObject& scanInfo) {
-    if (!scanInfo) return;
-    const auto track = scanInfo.As<MegaTrack>("scanInfo");
+void TryTrack::SetValue(const JsonObject& j) {
+    if (!j) return;
+    const auto track = j.As<MegaTrack>("scanInfo");
     tracker->store = track.Store(track.serverAddress);
 }
 
@@ -24,7 +26,7 @@ void TryTrack::Start() {
 
 void TryTrack::OnSessionState(SessionState state) {
     if (state != SessionState::Broken && state != SessionState::Running) return;
-    TryTrackResult returnValue;
+    returnValue = {};
     if (state == SessionState::Running) returnValue.ARType = session->ChosenSource()->Name();
     for (const auto& [source, availability] : session->AvailabilityReport()) {
         const FrameSource& candidate = *source;

@@ -29,13 +29,15 @@ protected:
     void Awake() override;
     void Start() override;
 
-    virtual void SetValue(const JsonObject& scanInfo);
+    virtual void SetValue(const JsonObject& j);
 
 private:
     void OnSessionState(SessionState state);
 
+    TryTrackResult returnValue;
     Ref<ArSession> session;
     Ref<BlockLocalizer> tracker;
+    JsonObject scanInfo;
 };
 
 }  // namespace arshow

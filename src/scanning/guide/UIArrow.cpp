@@ -19,14 +19,15 @@ void UIArrow::Start() {
 
 void UIArrow::Update() {
     if (!target) return;
-    const Vector2 screenPoint = SetScreenPointBeforeCam(*Camera::Main(), *target);
+    screenPoint = SetScreenPointBeforeCam(*Camera::Main(), *target);
     const bool inView = IsObjectInCameraView();
     image->SetEnabled(!inView);
     if (inView) return Self()->SetRotation(LookAt2D(Self()->Position(), screenPoint));
 
     const Rect area = CalRectByCanvas(*canvas, tempTrans->SizeDelta());
     Self()->SetPosition(Vector3(GetClampPos(screenPoint, area), 0));
-    Self()->SetRotation(LookAt2D(area.Center(), screenPoint));
+    anchoredPosition = area.Center();
+    Self()->SetRotation(LookAt2D(anchoredPosition, screenPoint));
 }
 
 Vector2 UIArrow::SetScreenPointBeforeCam(const Camera& camera, const SceneObject& target) {

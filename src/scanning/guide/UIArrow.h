@@ -33,6 +33,10 @@ private:
     Ref<Canvas> canvas;
     Ref<Rectangle> tempTrans;
     Ref<Image> image;
+    /// Where the direction at the edge is taken from: the middle of the screen.
+    Vector2 anchoredPosition;
+    /// The target's, as of the last frame.
+    Vector2 screenPoint;
 };
 
 }  // namespace arshow

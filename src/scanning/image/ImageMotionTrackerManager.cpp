@@ -13,8 +13,8 @@ void ImageMotionTrackerTarget::Reveal(bool setInitValue) const {
     }
 }
 
-std::size_t ImageMotionTrackerManager::ReadImages() {
-    images = ReadImageList<ImageMotionInfo>(scanInfo.As<ImageMotionTrack>("scanInfo").images);
+std::size_t ImageMotionTrackerManager::ReadImages(const JsonObject& j) {
+    images = ReadImageList<ImageMotionInfo>(j.As<ImageMotionTrack>("scanInfo").images);
     return images.size();
 }
 

@@ -36,12 +36,13 @@ public:
     }
 
 protected:
-    std::size_t ReadImages() override;
+    std::size_t ReadImages(const JsonObject& j) override;
     void CreateImageTargetController() override { AddTargets<ImageMotionTrackerTarget>(Unnamed::Skipped); }
 
     template <class Target>
     void AddTargets(Unnamed unnamed) {
-        for (const ImageMotionInfo& info : images) AddTarget<Target>(info, info.scale, ActiveWhen::OnceTracked, unnamed);
+        for (const ImageMotionInfo& info : images)
+            AddTarget<Target>(info, info.scale, ActiveWhen::OnceTracked, unnamed);
     }
 
 private:

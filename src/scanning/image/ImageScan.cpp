@@ -31,13 +31,17 @@ void ImageScanTarget::ShowAssets(bool setInitValue) const {
 
 void ImageScanManager::Awake() {
     ScanManagerBasic::Awake();
-    InitComponent();
-    if (scanInfo) SetValue();
+    Init(scanInfo);
 }
 
-void ImageScanManager::SetValue() {
-    ShowManager::Instance()->CreateCompleted.Listen(this, [this] {
-        const std::size_t count = ReadImages();
+void ImageScanManager::Init(const JsonObject& j) {
+    InitComponent();
+    if (j) SetValue(j);
+}
+
+void ImageScanManager::SetValue(const JsonObject& j) {
+    ShowManager::Instance()->CreateCompleted.Listen(this, [this, j] {
+        const std::size_t count = ReadImages(j);
         CreateImageTargetController();
         tracker->SetSimultaneous(static_cast<int>(count));
     });

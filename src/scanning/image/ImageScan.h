@@ -43,8 +43,8 @@ protected:
 
     void Awake() override;
 
-    /// Reads the pictures from `scanInfo`, and returns how many entries there are.
-    virtual std::size_t ReadImages() = 0;
+    /// Reads the pictures from a `scanInfo`, and returns how many entries there are.
+    virtual std::size_t ReadImages(const JsonObject& j) = 0;
     virtual void CreateImageTargetController() = 0;
 
     template <std::derived_from<ImageScanTarget> Target>
@@ -57,8 +57,10 @@ protected:
     }
 
 private:
+    void Init(const JsonObject& j);
     void InitComponent() { tracker = Self()->GetBelow<ImageTargetTracker>(); }
-    void SetValue();
+    /// Has the targets made once the show is complete.
+    void SetValue(const JsonObject& j);
     Ref<ImageTarget> AddPicture(const std::string& imageName, ActiveWhen activeWhen);
     void Load(ImageTarget& picture, float scale) const;
 

@@ -33,8 +33,8 @@ void ImageTrackerManager::Awake() {
     ImageTrackerTarget::showCount = 0;
 }
 
-std::size_t ImageTrackerManager::ReadImages() {
-    images = ReadImageList<ImagesInfo>(scanInfo.As<ImageTrack>("scanInfo").images);
+std::size_t ImageTrackerManager::ReadImages(const JsonObject& j) {
+    images = ReadImageList<ImagesInfo>(j.As<ImageTrack>("scanInfo").images);
     return images.size();
 }
 

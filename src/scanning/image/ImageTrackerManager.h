@@ -21,8 +21,8 @@ protected:
     void TargetFound() override;
     void TargetLost() override;
 
-    /// Hides the objects. Returns whether the view is now empty: no picture is found and none of them follows the
-    /// device.
+    /// Hides the objects. Returns whether the view is now empty: no picture is found and none of them follows
+    /// the device.
     bool HideAssets(const Action& action = {}) const;
 };
 
@@ -34,7 +34,7 @@ public:
 
 protected:
     void Awake() override;
-    std::size_t ReadImages() override;
+    std::size_t ReadImages(const JsonObject& j) override;
     void CreateImageTargetController() override { AddTargets<ImageTrackerTarget>(Unnamed::Skipped); }
 
     template <class Target>

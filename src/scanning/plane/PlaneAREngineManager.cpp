@@ -11,8 +11,13 @@ void PlaneAREngineManager::Awake() {
     PlaneTrackManagerBasic::Awake();
     planePrefabs = LoadBuiltIn<Template>("templates/PlaneVisual.json");
     engine = Get<VendorEngine>();
-    session = Get<SessionComponent>();
-    ReportOutcomeOf(session->stateChanged);
+    session = Get<Common::SessionComponent>();
+    session->stateChanged.Listen(this, [this](auto state) { StateChanged(state); });
+}
+
+void PlaneAREngineManager::StateChanged(Common::ARSessionState state) {
+    if (state == Common::ARSessionState::Unsupported) session->stateChanged.Forget(this);
+    ReportOutcome(state);
 }
 
 void PlaneAREngineManager::Start() {
@@ -31,12 +36,13 @@ void PlaneAREngineManager::SetValue(const JsonObject& j) {
 }
 
 void PlaneAREngineManager::Update() {
-    DrawPlane();
-    if (engine->IsTracking() && allowShowTarget) DrawARLogo(ScreenMiddle());
+    _DrawPlane();
+    if (engine->IsTracking() && allowShowTarget) _DrawARLogo(ScreenMiddle());
 }
 
-void PlaneAREngineManager::DrawPlane() {
-    for (const int plane : engine->TakeNewPlanes()) {
+void PlaneAREngineManager::_DrawPlane() {
+    newPlanes = engine->TakeNewPlanes();
+    for (const int plane : newPlanes) {
         planeGameObjects.emplace_back(planePrefabs->Instantiate(Self()))->Get<PlaneVisual>()->Show(plane);
     }
 }
@@ -52,17 +58,18 @@ std::optional<PlaneHit> PlaneAREngineManager::ChooseHit(Vector2 point) const {
     return {};
 }
 
-void PlaneAREngineManager::DrawARLogo(Vector2 point) {
+void PlaneAREngineManager::_DrawARLogo(Vector2 point) {
     const std::optional<PlaneHit> hit = ChooseHit(point);
     if (!hit) return;
-    if (addedAnchor) addedAnchor->Detach();
-    addedAnchor = Make<Anchor>(*hit);
+    for (const auto& anchor : addedAnchors) anchor->Detach();
+    addedAnchors = {Make<Anchor>(*hit)};
     PlaneUIControl::Instance()->CloseScanEffect();
     if (!planeTarget) return;
 
     // The follower lays the reticle flat even on a wall, so that the show stands upright there.
-    planeTarget->Get<AnchorFollower>()->Follow(addedAnchor);
-    ShowReticle(planeTarget->Position(), planeTarget->EulerAngles(), hit->Normal());
+    planeTarget->Get<AnchorFollower>()->Follow(addedAnchors.front());
+    cameraEuler = planeTarget->EulerAngles();
+    ShowReticle(planeTarget->Position(), cameraEuler, hit->Normal());
 }
 
 void PlaneAREngineManager::Release() {

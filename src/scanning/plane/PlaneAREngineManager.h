@@ -20,17 +20,21 @@ protected:
 
 private:
     void SetValue(const JsonObject& j);
+    /// Goes on listening once the session tracks, since the back key or a resume may still end it.
+    void StateChanged(Common::ARSessionState state);
     /// Gives each new plane its visual.
-    void DrawPlane();
+    void _DrawPlane();
     /// Anchors the reticle on the plane under a screen point.
-    void DrawARLogo(Vector2 point);
+    void _DrawARLogo(Vector2 point);
     std::optional<PlaneHit> ChooseHit(Vector2 point) const;
 
     Shared<Template> planePrefabs;
-    /// The one that the reticle follows.
-    Shared<Anchor> addedAnchor;
+    /// At most one, which the reticle follows.
+    std::vector<Shared<Anchor>> addedAnchors;
+    /// The ids of those found in this frame.
+    std::span<const int> newPlanes;
     std::vector<Ref<SceneObject>> planeGameObjects;
-    Ref<SessionComponent> session;
+    Ref<Common::SessionComponent> session;
     Ref<VendorEngine> engine;
 };
 

@@ -44,19 +44,24 @@ void PlaneTrackManagerBasic::ShowReticle(Vector3 position, Vector3 angles, Vecto
 }
 
 void PlaneTrackManagerBasic::ShowReticleOnGround(Vector3 position) {
-    const Vector3 cameraEuler = Camera::Main()->Self()->EulerAngles();
-    ShowReticle(position, {90, cameraEuler.y, cameraEuler.z}, kUp);
+    cameraEuler = Camera::Main()->Self()->EulerAngles();
+    cameraEuler.x = 90;
+    ShowReticle(position, cameraEuler, kUp);
 }
 
 void PlaneTrackManagerBasic::DestroyReticle() {
     if (planeTarget) std::exchange(planeTarget, nullptr)->Destroy();
 }
 
-void PlaneTrackManagerBasic::ReportOutcomeOf(Event<ARSessionState>& stateChanged) {
-    stateChanged.Listen(this, [](ARSessionState state) {
-        if (state == ARSessionState::Unsupported) Commander::Instance()->ARBroken();
-        if (state == ARSessionState::SessionTracking) ReportRunning();
-    });
+bool PlaneTrackManagerBasic::ReportOutcome(ARSessionState state) {
+    if (state == ARSessionState::Unsupported) {
+        Commander::Instance()->ARBroken();
+    } else if (state == ARSessionState::SessionTracking) {
+        ReportRunning();
+    } else {
+        return false;
+    }
+    return true;
 }
 
 Vector2 PlaneTrackManagerBasic::ScreenMiddle() { return Vector2(ScreenSize()) * 0.5f; }

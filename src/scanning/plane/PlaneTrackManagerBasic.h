@@ -36,8 +36,8 @@ protected:
     void ShowReticleOnGround(Vector3 position);
     void DestroyReticle();
 
-    /// Tells the Commander when the session tracks, and when it fails, which it may do later too.
-    void ReportOutcomeOf(Event<ARSessionState>& stateChanged);
+    /// Tells the Commander when the session tracks or is unsupported. False for every other state.
+    static bool ReportOutcome(ARSessionState state);
 
     static Vector2 ScreenMiddle();
 
@@ -45,6 +45,8 @@ protected:
     Ref<SceneObject> planeTarget;
     bool allowShowTarget = true;
     PlaneType planeType = PlaneType::Horizontal;
+    /// The angles that the reticle last took from the camera or from its anchor.
+    Vector3 cameraEuler;
 };
 
 }  // namespace arshow

@@ -12,8 +12,12 @@ void PlaneTrackerManager::Awake() {
 
 void PlaneTrackerManager::Start() {
     PlaneTrackManagerBasic::Start();
-    ReportOutcomeOf(Get<PlaneSession>()->stateChanged);
+    Get<PlaneSession>()->stateChanged.Listen(this, [this](auto state) { ARSession_stateChanged(state); });
     SetValue(scanInfo);
+}
+
+void PlaneTrackerManager::ARSession_stateChanged(ARSessionState state) {
+    if (ReportOutcome(state)) Get<PlaneSession>()->stateChanged.Forget(this);
 }
 
 void PlaneTrackerManager::SetValue(const JsonObject& j) {
@@ -32,6 +36,11 @@ void PlaneTrackerManager::Update() {
     } else {
         ShowReticleOnGround(hit.pose.position);
     }
+}
+
+void PlaneTrackerManager::Release() {
+    hitList.clear();
+    DestroyReticle();
 }
 
 }  // namespace arshow

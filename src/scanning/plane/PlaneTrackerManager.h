@@ -8,7 +8,7 @@ namespace arshow {
 class PlaneTrackerManager : public SingletonVariant<PlaneTrackerManager, PlaneTrackManagerBasic> {
 public:
     /// The session and the manager go with the scene.
-    void Release() override { DestroyReticle(); }
+    void Release() override;
 
 protected:
     void Awake() override;
@@ -17,6 +17,7 @@ protected:
 
 private:
     void SetValue(const JsonObject& j);
+    void ARSession_stateChanged(ARSessionState state);
 
     Ref<PlaneRaycaster> raycastManager;
     Ref<PlaneFinder> planeManager;

@@ -29,6 +29,8 @@ private:
     Tween tipTween;
     Ref<StateMachine> tipAnimator;
     Ref<SceneObject> handImage;
+    /// Stays empty: the hand moves by a clip of its own.
+    Tween handTween;
 };
 
 }  // namespace arshow

@@ -9,7 +9,7 @@
 #include "widgets/Button.h"
 #include "widgets/Label.h"
 
-namespace arshow {
+namespace arshow::Common {
 namespace {
 
 using Reason = VendorFailure::Reason;
@@ -47,6 +47,11 @@ void SessionComponent::Awake() {
     application.quitting.Listen(this, [this] { OnQuitting(); });
 }
 
+void SessionComponent::Start() {
+    bb = {.color = {1, 0, 0, 1}, .fontSize = 45};
+    skin = LoadBuiltIn<Template>("Skins/guiSkin.json");
+}
+
 void SessionComponent::Init() {
     try {
         if (!engine->CheckInstall(!installRequested)) {
@@ -56,21 +61,21 @@ void SessionComponent::Init() {
     } catch (const VendorFailure& failure) {
         return Fail(kInstallTexts.at(failure.reason));
     }
-    if (std::exchange(isFirstConnect, false)) Connect();
+    if (std::exchange(isFirstConnect, false)) _Connect();
     isEnableMask = Config.enableMask;
 }
 
-void SessionComponent::Connect() {
+void SessionComponent::_Connect() {
     LogInfo("_connect begin");
-    if (engine->HasPermission(kCameraPermission)) return ConnectToService();
+    if (engine->HasPermission(kCameraPermission)) return _ConnectToService();
     engine->RequestPermission(kCameraPermission, [this](bool granted) {
-        if (granted) return ConnectToService();
+        if (granted) return _ConnectToService();
         engine->LogFault("connection failed because a needed permission was rejected.");
         Fail(kNoCameraText);
     });
 }
 
-void SessionComponent::ConnectToService() {
+void SessionComponent::_ConnectToService() {
     try {
         engine->CreateSession();
         isSessionCreated = true;
@@ -82,15 +87,19 @@ void SessionComponent::ConnectToService() {
     }
     engine->SetDisplayGeometry(ScreenSize());
     awaitsTracking = true;
-    stateChanged.Raise(ARSessionState::SessionInitializing);
+    SetState(ARSessionState::SessionInitializing);
+}
+
+void SessionComponent::_AppQuitOnEscape() {
+    if (Input::Get().IsHeld(Key::Escape)) QuitSoon();
 }
 
 void SessionComponent::Update() {
-    if (Input::Get().IsHeld(Key::Escape)) QuitSoon();
+    _AppQuitOnEscape();
     engine->RunCallbacks();
     if (awaitsTracking && engine->IsTracking()) {
         awaitsTracking = false;
-        stateChanged.Raise(ARSessionState::SessionTracking);
+        SetState(ARSessionState::SessionTracking);
     }
 }
 
@@ -116,18 +125,26 @@ void SessionComponent::FailToConnect(const VendorFailure& failure) {
     Fail(kConnectTexts.at(failure.reason));
 }
 
-void SessionComponent::Fail(std::string errorMessage) {
-    if (!failureScreen) {
-        failureScreen = LoadBuiltIn<Template>("Skins/guiSkin.json")->Instantiate(Self());
-        failureScreen->Child<Button>("Quit")->clicked.Listen(this,
-                                                             [] { Application::Get().quitRequested = true; });
-    }
-    failureScreen->Child<Label>("ErrorMessage")->text = std::move(errorMessage);
+void SessionComponent::Fail(std::string reason) {
+    errorMessage = std::move(reason);
+    ShowFailure();
     QuitSoon();
 }
 
-void SessionComponent::QuitSoon() {
-    After(kQuitDelay, [this] { stateChanged.Raise(ARSessionState::Unsupported); });
+void SessionComponent::ShowFailure() {
+    if (!failureScreen) {
+        failureScreen = skin->Instantiate(Self());
+        const auto quit = failureScreen->Child<Button>("Quit");
+        quit->clicked.Listen(this, [] { Application::Get().quitRequested = true; });
+    }
+    const auto label = failureScreen->Child<Label>("ErrorMessage");
+    label->text = errorMessage;
+    label->color = bb.color;
+    label->size = bb.fontSize;
 }
 
-}  // namespace arshow
+void SessionComponent::QuitSoon() {
+    After(kQuitDelay, [this] { _DoQuit(); });
+}
+
+}  // namespace arshow::Common

@@ -3,7 +3,10 @@
 #include "ar/PlaneSession.h"
 #include "ar/VendorEngine.h"
 
-namespace arshow {
+namespace arshow::Common {
+
+/// The engine goes through the same states as the standard session.
+using arshow::ARSessionState;
 
 /// Drives the vendor's AR engine on its object: has it installed, asks for the camera, connects, and pauses
 /// and resumes it with the application. When anything fails it shows the reason with a "Quit" button, and
@@ -24,20 +27,36 @@ public:
 
 protected:
     void Awake() override;
+    void Start() override;
     void Update() override;
 
 private:
-    void Connect();
-    void ConnectToService();
+    struct LabelStyle {
+        Color color;
+        float fontSize = 0;
+    };
+
+    void _Connect();
+    void _ConnectToService();
+    void _AppQuitOnEscape();
+    void _DoQuit() { SetState(ARSessionState::Unsupported); }
+    void SetState(ARSessionState state) { stateChanged.Raise(state); }
     void OnPauseChanged(bool paused);
     void OnQuitting();
 
     /// Notes a refused camera in the engine's log, too.
     void FailToConnect(const VendorFailure& failure);
-    void Fail(std::string errorMessage);
+    void Fail(std::string reason);
+    void ShowFailure();
     void QuitSoon();
 
     Ref<VendorEngine> engine;
+    /// Empty until something fails.
+    std::string errorMessage;
+    /// How that is written.
+    LabelStyle bb;
+    /// The template of the failure screen.
+    Shared<Template> skin;
     Ref<SceneObject> failureScreen;
     bool isFirstConnect = true;
     bool isSessionCreated = false;
@@ -46,4 +65,4 @@ private:
     bool awaitsTracking = false;
 };
 
-}  // namespace arshow
+}  // namespace arshow::Common

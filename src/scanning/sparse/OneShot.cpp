@@ -1,5 +1,7 @@
 #include "scanning/sparse/OneShot.h"
 
+#include <utility>
+
 #include "render/Graphics.h"
 #include "scene/Catalog.h"
 
@@ -19,6 +21,7 @@ Picture ReadMirrored(const Shared<RenderTexture>& source) {
 void OneShot::Shot(bool mirrored, std::function<void(Picture)> deliver) {
     mirror = mirrored;
     callback = std::move(deliver);
+    capturing = static_cast<bool>(callback);
 }
 
 void OneShot::Awake() {
@@ -26,7 +29,7 @@ void OneShot::Awake() {
 }
 
 void OneShot::Grab(const Shared<RenderTexture>& source) {
-    if (!callback) return;
+    if (!std::exchange(capturing, false)) return;
     Destroy();
     callback(mirror ? ReadMirrored(source) : Graphics::Get().Read(*source));
 }

@@ -19,6 +19,7 @@ private:
 
     bool mirror = false;
     std::function<void(Picture)> callback;
+    bool capturing = false;
 };
 
 }  // namespace arshow

@@ -24,6 +24,7 @@ void SMapTrackCollectMapManager::Awake() {
     ScanManagerBasic::Awake();
     mapTracker = Self()->GetBelow<MapTracker>();
     mapBuilder = Self()->GetBelow<MapBuilder>();
+    mapBuilder->hosted.Listen(this, [this](const auto& map) { OnHosted(map); });
 }
 
 void SMapTrackCollectMapManager::Start() {
@@ -34,11 +35,10 @@ void SMapTrackCollectMapManager::Start() {
     mapBuilder->SetEnabled(!isTracker);
     if (isTracker) {
         mapTracker->store = info.Store();
-        MapViewer::Create<SMapCollectMapController>(mapTracker, {info.mapId, info.mapName});
+        ViewMap(mapTracker, {info.mapId, info.mapName});
     } else {
         mapName = info.mapName;
         mapBuilder->store = info.Store();
-        mapBuilder->hosted.Listen(this, [this](const auto& map) { OnHosted(map); });
     }
 }
 
@@ -79,7 +79,7 @@ void SMapTrackCollectMapManager::OnHosted(const std::optional<MapInfo>& map) {
     };
     InBackground(this, std::move(describe), [this](Outcome<std::string> mapData) {
         if (!mapData.value) return FailSaving();
-        LibraryBridge::MapData(*mapData.value);
+        if (++uploadCount == 1) LibraryBridge::MapData(*mapData.value);
         Commander::Instance()->SMapCollectMapRelease();
     });
 }

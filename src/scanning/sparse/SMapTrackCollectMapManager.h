@@ -16,9 +16,20 @@ struct MapData {
     void Fields(RecordFields& fields) { fields.Add("Name", Name).Add("ID", ID).Add("Image", Image); }
 };
 
+/// Shows a stored map's points, and tells the operator whether it is recognised.
+class SMapCollectMapController final : public MapViewer {
+public:
+    void View(const MapInfo& source) override;
+
+private:
+    void TargetFound() override;
+    void TargetLost() override;
+};
+
 /// Lets an operator build a map and store it, or view one that is stored already.
 class SMapTrackCollectMapManager final
-    : public SingletonVariant<SMapTrackCollectMapManager, ScanManagerBasic> {
+    : public SingletonVariant<SMapTrackCollectMapManager,
+                              MapOwner<ScanManagerBasic, SMapCollectMapController>> {
 public:
     /// Stops building, and saves the map with the next frame as its preview. Ignored while a save is under
     /// way.
@@ -44,17 +55,9 @@ private:
     Picture capturedImage;
     std::string mapName;
     bool IsSaving = false;
+    /// Of those that succeeded. The host hears of the first only.
+    int uploadCount = 0;
     bool isTracker = false;
-};
-
-/// Shows a stored map's points, and tells the operator whether it is recognised.
-class SMapCollectMapController final : public MapViewer {
-public:
-    void View(const MapInfo& source) override;
-
-private:
-    void TargetFound() override;
-    void TargetLost() override;
 };
 
 }  // namespace arshow

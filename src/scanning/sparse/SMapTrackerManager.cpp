@@ -17,10 +17,8 @@ void SMapTrackerManager::Start() {
     const auto track = scanInfo.As<SMapTrack>("scanInfo");
     mapWorker->store = track.Store();
     CreateMegaPoints(track);
-    ShowManager::Instance()->CreateCompleted.Listen(
-        this, [this, source = MapInfo{track.mapId, track.mapName}] {
-            MapViewer::Create<SMapTrackController>(mapWorker, source);
-        });
+    const MapInfo source{track.mapId, track.mapName};
+    ShowManager::Instance()->CreateCompleted.Listen(this, [this, source] { ViewMap(mapWorker, source); });
 }
 
 void SMapTrackController::View(const MapInfo& source) {

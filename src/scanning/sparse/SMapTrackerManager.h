@@ -13,16 +13,6 @@ struct SMapTrack : SMapTrackCollectMap, PointList {
     }
 };
 
-/// Makes the named points, and asks for their map once the show is complete.
-class SMapTrackerManager : public SingletonVariant<SMapTrackerManager, PointScanManager> {
-protected:
-    void Awake() override;
-    void Start() override;
-
-private:
-    Ref<MapTracker> mapWorker;
-};
-
 /// Keeps the points, and an operator's panel, active for as long as the map is recognised.
 class SMapTrackController final : public MapViewer {
 public:
@@ -31,6 +21,17 @@ public:
 private:
     void TargetFound() override;
     void TargetLost() override;
+};
+
+/// Makes the named points, and asks for their map once the show is complete.
+class SMapTrackerManager
+    : public SingletonVariant<SMapTrackerManager, MapOwner<PointScanManager, SMapTrackController>> {
+protected:
+    void Awake() override;
+    void Start() override;
+
+private:
+    Ref<MapTracker> mapWorker;
 };
 
 }  // namespace arshow

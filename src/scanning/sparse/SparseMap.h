@@ -22,16 +22,6 @@ struct SMapTrackCollectMap : MapAccess {
 /// Answers the finding and losing of the map on its object.
 class MapViewer : public Component {
 public:
-    /// Puts a map into the scene, with a viewer of this kind, and has the tracker look for it.
-    template <std::derived_from<MapViewer> Viewer>
-    static void Create(const Ref<MapTracker>& tracker, const MapInfo& source) {
-        ResourcesManager::Instance()->LoadPrefab(tracker, "Sparse SpatialMap", [=](Shared<Template> prefab) {
-            const auto map = prefab->Instantiate();
-            map->Get<MapTarget>()->tracker = tracker;
-            map->Add<Viewer>()->View(source);
-        });
-    }
-
     virtual void View(const MapInfo& source);
 
 protected:
@@ -40,6 +30,24 @@ protected:
     virtual void TargetFound() = 0;
     virtual void TargetLost() = 0;
 
+    Ref<MapTarget> mapController;
+};
+
+/// A scan manager that puts one stored map into the scene, with a viewer of the given kind.
+template <class Manager, std::derived_from<MapViewer> Viewer>
+class MapOwner : public Manager {
+protected:
+    /// The tracker looks for the map once the map's template has loaded.
+    void ViewMap(const Ref<MapTracker>& tracker, const MapInfo& source) {
+        const auto view = [this, tracker, source](const Shared<Template>& prefab) {
+            mapController = prefab->Instantiate()->Get<MapTarget>();
+            mapController->tracker = tracker;
+            mapController->Self()->template Add<Viewer>()->View(source);
+        };
+        ResourcesManager::Instance()->LoadPrefab(this, "Sparse SpatialMap", view);
+    }
+
+private:
     Ref<MapTarget> mapController;
 };
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "animation/Animation.h"
+#include "core/Luck.h"
 #include "physics/Physics.h"
 #include "scene/Catalog.h"
 #include "script/Scripts.h"
@@ -45,6 +46,7 @@ protected:
         }
     }
 
+    Luck luck{true};
     Catalog catalog;
     Animation animation;
     Ref<SceneObject> box = SceneObject::Create("Box");

@@ -25,7 +25,8 @@ constexpr const char* kAllHooks = R"(
 
 std::string Reader(const std::string& script, const std::string& joined = "", bool again = false) {
     return AssetJson("reader", "xLua",
-                     fmt::format(R"({{"script": {}, "joinAssets": [{}], "allowRestDo": {}}})", QuoteJson(script), joined, again));
+                     fmt::format(R"({{"script": {}, "joinAssets": [{}], "allowRestDo": {}}})",
+                                 QuoteJson(script), joined, again));
 }
 
 std::string Model(const std::string& name, const std::string& more = "") {
@@ -35,7 +36,8 @@ std::string Model(const std::string& name, const std::string& more = "") {
 struct ScriptedShow : Test, Play {
     /// Adds the bundle "thing", whose root has these components; its script is "logic.lua.txt".
     void AddThing(const std::string& components = "", const std::string& script = "") {
-        const auto json = R"({"name": "Thing", "children": [{"name": "Part"}], "components": [)" + components + "]}";
+        const auto json =
+            R"({"name": "Thing", "children": [{"name": "Part"}], "components": [)" + components + "]}";
         AddFile("thing", AsText(MakeZip({{"thing.json", json}, {"logic.lua.txt", script}})));
     }
 
@@ -43,7 +45,9 @@ struct ScriptedShow : Test, Play {
         return R"({"type": ")" + type + R"(", "luaScript": "logic.lua.txt", "objectlist": ["Part"]})";
     }
 
-    static Ref<ObjectBasic> Asset(const std::string& name) { return ShowManager::Instance()->GetObject(name); }
+    static Ref<ObjectBasic> Asset(const std::string& name) {
+        return ShowManager::Instance()->GetObject(name);
+    }
 
     /// What scripts have printed behind "> " since the last time.
     std::vector<std::string> Printed() {
@@ -81,7 +85,8 @@ TEST_F(ScriptedShow, AFaultyScriptGivesOneRecordAndItsObjectStillWorks) {
     Start(PosterCommand({Model("thing")}, ""));
     Asset("thing")->Show({}, true);
     Wait(0.5f);
-    EXPECT_THAT(Errors(), ElementsAre(StartsWith("logic:2:"), AllOf(StartsWith("logic:1:"), EndsWith("bad"))));
+    EXPECT_THAT(Errors(),
+                ElementsAre(StartsWith("logic:2:"), AllOf(StartsWith("logic:1:"), EndsWith("bad"))));
     Asset("thing")->GetRewards(false);
     Await("UNITY_GOODGAME_BACK");
 }
@@ -99,7 +104,8 @@ TEST_F(ScriptedShow, RecursionThroughThePlayerIsBounded) {
 struct ReaderAlone : ScriptedShow, WithParamInterface<bool> {};
 
 TEST_P(ReaderAlone, RunsAtItsFirstShowAndAgainOnlyIfAllowed) {
-    Start(PosterCommand({Reader("runs = (runs or 0) + 1 print('> ' .. self.objName .. runs)", "", GetParam())}, ""));
+    Start(PosterCommand(
+        {Reader("runs = (runs or 0) + 1 print('> ' .. self.objName .. runs)", "", GetParam())}, ""));
     EXPECT_TRUE(Asset("reader")->luaTable);
     Asset("reader")->Show({}, true, [&] { LogInfo("> {}", IsShown("reader")); });
     EXPECT_THAT(Printed(), ElementsAre("false", "reader1"));
@@ -117,8 +123,10 @@ TEST_F(ScriptedShow, AReaderDrivesWhatItJoinsAndSkipsAnUnknownName) {
         assert(object.tips == "Hello" and not pcall(function() object.tips = "" end))
         assert(not pcall(function() return object.luaScript end) and self.luaTable == _ENV)
         object.rewardNames = {"prize"}
-        object:GetRewards(false))") + kAllHooks;
-    Start(PosterCommand({Reader(script, R"("nobody", "first")"), Model("first"), Model("prize")}, R"("reader")"));
+        object:GetRewards(false))") +
+                        kAllHooks;
+    Start(PosterCommand({Reader(script, R"("nobody", "first")"), Model("first"), Model("prize")},
+                        R"("reader")"));
     EXPECT_THAT(Errors(), ElementsAre(HasSubstr("\"nobody\"")));
 
     FacePoster();
@@ -137,8 +145,11 @@ TEST_F(ScriptedShow, AScriptControlsAVideoButOpensOnlyTheRoutesFiles) {
         video:SetUrl("sailing.mp4"):SetLoop(true):SetSizeRule("2")
         video:Show(nil, true)
         video:Play()
-        clip:GetComponent("VideoPlayer").frameReady:Listen(function(index) if index == 3 then print("> playing") end end))";
-    Start(PosterCommand({AssetJson("clip", "video", R"({"fileName": "jellyfish.mp4"})"), Reader(script, R"("clip")")}, ""));
+        local player = clip:GetComponent("VideoPlayer")
+        player.prepared = function() player.prepared, player.frame = nil, 1 end
+        player.frameReady:Listen(function(index) if index == 3 then print("> playing") end end))";
+    Start(PosterCommand(
+        {AssetJson("clip", "video", R"({"fileName": "jellyfish.mp4"})"), Reader(script, R"("clip")")}, ""));
     Asset("reader")->Show({}, true);
     Wait(1);
     EXPECT_THAT(Printed(), ElementsAre("playing"));
@@ -165,7 +176,8 @@ TEST(ScriptGuide, QuotesTheSampleAsItIs) {
     const std::string guide = ReadText(SamplePath("../docs/scripts.md"));
     EXPECT_THAT(guide, HasSubstr(ReadText(SamplePath("bundles/Orrery/sun.lua"))));
     const std::size_t start = guide.find('\n', guide.find("```lua")) + 1;
-    EXPECT_THAT(SampleCommand("script"), HasSubstr(QuoteJson(guide.substr(start, guide.find("```", start) - start))));
+    EXPECT_THAT(SampleCommand("script"),
+                HasSubstr(QuoteJson(guide.substr(start, guide.find("```", start) - start))));
 }
 
 }  // namespace

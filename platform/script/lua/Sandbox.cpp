@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/Luck.h"
 #include "script/lua/Interpreter.h"
 #include "script/lua/Patterns.h"
 
@@ -12,11 +13,12 @@ namespace {
 constexpr double kMaxPatternSteps = 2e8;
 
 constexpr std::string_view kPrelude = R"lua(
-local isBroken = ...
+local isBroken, seed = ...
 local error, rawget, select, type, tointeger = error, rawget, select, type, math.tointeger
 local load, setmetatable, xpcall = load, setmetatable, xpcall
 local create, resume, insert, sort = coroutine.create, coroutine.resume, table.insert, table.sort
 
+math.randomseed(seed)
 dofile, loadfile, collectgarbage, warn, string.dump = nil
 
 function _G.load(chunk, name, _, ...) return load(chunk, name, "t", ...) end
@@ -130,12 +132,14 @@ void OpenSandbox(lua_State* lua) {
     }
     lua_settop(lua, 0);
 
-    if (luaL_loadbuffer(lua, kPrelude.data(), kPrelude.size(), kSandboxChunk.data()) != LUA_OK) lua_error(lua);
+    if (luaL_loadbuffer(lua, kPrelude.data(), kPrelude.size(), kSandboxChunk.data()) != LUA_OK)
+        lua_error(lua);
     lua_pushcfunction(lua, [](lua_State* caller) {
         lua_pushboolean(caller, Interpreter::Of(caller).meter.Broken() != nullptr);
         return 1;
     });
-    lua_call(lua, 1, 0);
+    lua_pushinteger(lua, Luck::Get().Seed());
+    lua_call(lua, 2, 0);
 }
 
 }  // namespace arshow::lua

@@ -1,5 +1,6 @@
 #include "core/Request.h"
 #include "maps/Gallery.h"
+#include "scanning/sparse/SMapTrackCollectMapManager.h"
 #include "scene/World.h"
 #include "support/LogCatcher.h"
 
@@ -29,6 +30,19 @@ TEST(MapFinding, AnotherRoomIsNeverTakenForTheMap) {
         play.Walk(Vector3(1, 1.4f, 2.4f), Vector3(2.5f, 0.6f, 4), 1);
         ExpectStillScanning(play);
     }
+}
+
+TEST(MapFinding, AMapFromAShortWalkInABareRoomIsFoundFromFurtherAway) {
+    const Vector3 spot{0, 1.5f, 2.5f};
+    Play play({.camera = "{}", .screen = {360, 640}});
+    play.Start(SampleCommand("map-building"));
+    play.Walk(kMapOrigin + 2.0f * kForward, std::nullopt, 2);
+    play.Tap("Save");
+    const auto map = ReadRecord<MapData>(play.Await("U3d_MapData"), "The map's data");
+
+    play.Walk(Vector3(-1.8f, 1.7f, 1), spot, 0);
+    play.Start(SampleCommand("map", {{"\"gallery\"", '"' + map.ID + '"'}}));
+    EXPECT_TRUE(Eventually(play, [&] { return play.IsShown("lighthouse"); }));
 }
 
 TEST(MapFinding, AMapThatCannotBeHadIsNeverFound) {

@@ -78,7 +78,8 @@ void Survey::Settle() {
 
 std::vector<MapPoint> Survey::SurePoints() const {
     constexpr int kMinObservations = 3;
-    constexpr float kMaxDoubt = 0.025f;
+    // Any stricter drops the coarse corners, which are the ones that a camera further away still sees.
+    constexpr float kMaxDoubt = 0.035f;
     std::vector<MapPoint> sure;
     for (int point = 0; point < std::ssize(points); ++point) {
         if (observations[point].size() >= kMinObservations && DepthDoubt(*this, point) <= kMaxDoubt) {

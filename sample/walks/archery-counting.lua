@@ -19,4 +19,4 @@ for number, isUnderWay in ipairs(attacks) do
     sample.shot("archery-counting-attack" .. number)
     wait(0.6)
 end
-action.goBack()
+sample.goBack()

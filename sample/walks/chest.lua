@@ -1,9 +1,8 @@
 -- Tap a chest open, and two prizes rise out of it.
 -- room: hall
 local sample = require("lib.sample")
-local locks = require("lib.locks")
 
-locks.placeOnFloor("chest", {0, 1.5, 0}, {0, 0, 2})
+sample.placeOnFloor("chest", {0, 1.5, 0}, {0, 0, 2})
 walk{to = {-0.55, 0.95, 0.85}, look = {0, 0.38, 2}}
 sample.shot("chest-shut")
 

@@ -16,4 +16,4 @@ sample.shot("fire-tower-lighting")
 walk{to = {-0.5, 1.35, 0.15}, look = {0.1, 0.7, 1.6}, seconds = 1.3}
 wait(0.7)
 sample.shot("fire-tower-burning")
-action.pressGoodGame()
+sample.pressGoodGame()

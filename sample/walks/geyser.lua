@@ -24,4 +24,4 @@ assert(sample.isShown("WaterEffect"))
 walk{to = {-0.3, 1.35, -0.1}, look = {0.15, 0.6, 1.6}, seconds = 1.2}
 wait(0.8)
 sample.shot("geyser-erupting")
-action.pressGoodGame()
+sample.pressGoodGame()

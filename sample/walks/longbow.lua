@@ -16,4 +16,4 @@ sample.expectNear(find("butt/LongArrow").localPosition[3], -0.1, 0.02, "the dept
 walk{to = {0.85, 1.6, 2.75}, look = {0, 1.45, 3.9}, seconds = 1.5}
 wait(0.5)
 sample.shot("longbow-stuck")
-action.goBack()
+sample.goBack()

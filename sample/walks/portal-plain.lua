@@ -1,9 +1,8 @@
 -- Step through an arch onto the moon, and back out.
 -- room: yard
 local sample = require("lib.sample")
-local locks = require("lib.locks")
 
-locks.placeOnFloor("portal-plain", {0, 1.5, -3}, {0, 0, 0})
+sample.placeOnFloor("portal-plain", {0, 1.5, -3}, {0, 0, 0})
 walk{to = {-0.3, 1.5, -2.8}, look = {0, 1.6, 0}}
 wait(0.5)
 sample.shot("portal-plain-outside")
@@ -15,5 +14,4 @@ wait(0.5)
 
 walk{to = {0, 1.5, -2}, seconds = 1.5}
 assert(sample.isShown("Door/Portal") and not sample.isShown("Door/Mask"))
-tap("Canvas/Back")
-await("UNITY_BACK")
+sample.goBack()

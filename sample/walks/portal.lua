@@ -3,7 +3,7 @@
 local sample = require("lib.sample")
 local locks = require("lib.locks")
 
-locks.placeOnFloor("portal", {0, 1.5, -3.4}, {0, 0, 0})
+sample.placeOnFloor("portal", {0, 1.5, -3.4}, {0, 0, 0})
 walk{to = {0.35, 1.5, -2.2}, look = {0, 1.35, 0}}
 assert(sample.isShown("Door/Portal") and not sample.isShown("Door/Mask"))
 sample.shot("portal-outside")
@@ -31,5 +31,4 @@ sample.shot("portal-way-back")
 walk{to = {0, 1.5, 0.8}, look = {0, 1.4, -4}, seconds = 0.8}
 walk{to = {0, 1.5, -1}, seconds = 1}
 assert(sample.isShown("Door/Portal") and not sample.isShown("Door/Mask"))
-tap("Canvas/Back")
-await("UNITY_BACK")
+sample.goBack()

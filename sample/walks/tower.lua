@@ -27,5 +27,4 @@ sample.waitHidden("NumPan")
 walk{to = {0.35, 1.6, 2.85}, look = {0, 1.47, 3.8}, seconds = 1.6}
 assert(handAngle() ~= still)
 sample.shot("tower-solved")
-tap("Canvas/GoodGame")
-await("UNITY_GOODGAME_BACK")
+sample.pressGoodGame()

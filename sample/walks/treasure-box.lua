@@ -3,7 +3,7 @@
 local sample = require("lib.sample")
 local locks = require("lib.locks")
 
-locks.placeOnFloor("treasure-box", {0, 1.5, -0.2}, {0, 0, 2})
+sample.placeOnFloor("treasure-box", {0, 1.5, -0.2}, {0, 0, 2})
 walk{to = {0.3, 0.75, 0.6}, look = {0, 0.36, 2}}
 sample.shot("treasure-box-locked")
 

@@ -27,4 +27,4 @@ assert(turnOfRotor() > 5)
 tap("windmill")
 walk{to = {-0.6, 1.2, 0.2}, look = {0.05, 0.55, 1.6}, seconds = 1.5}
 sample.shot("windmill-turning")
-action.pressGoodGame()
+sample.pressGoodGame()

@@ -4,10 +4,7 @@
 #include "Language/LanguageManager.h"
 #include "TrackCollect/CollectComponents.h"
 #include "bridge/TestAids.h"
-#include "props/ActionComponents.h"
-#include "props/Locks/LockComponents.h"
-#include "props/Portal/PortalComponents.h"
-#include "props/PuzzleComponents.h"
+#include "props/PropComponents.h"
 #include "scanning/guide/UIArrow.h"
 #include "scanning/location/EnhancedCompass.h"
 #include "scanning/location/LocationDemo.h"
@@ -47,13 +44,9 @@ void RegisterComponents(Catalog& catalog) {
     catalog.AddComponents<ModelRotate, LookAtCamera, OneFingerRotate, MoveUp, MoveDown, ModelMove>();
     catalog.AddComponents<PinchScalePlus, PinchDriver, PinchTransformBasic, PinchTransformPosition>();
     catalog.AddComponents<PinchTransformScale, PinchTransformUIScale>();
-    RegisterPuzzles(catalog);
+    RegisterProps(catalog);
 
     RegisterCollect(catalog);
-
-    RegisterLocks(catalog);
-    RegisterPortal(catalog);
-    RegisterActionProps(catalog);
 
     ShowManager::AddKind("passwordmodel", CreatePasswordModel);
     ShowManager::AddKind("normalmodel", CreateNormalModel);

@@ -30,6 +30,7 @@ protected:
     virtual void OnShow() {}
     /// Before Hide() deactivates it.
     virtual void OnHide() {}
+    bool IsRising() const { return restingPlace.has_value(); }
 
     /// In the world, round all that it draws; measured once.
     const Bounds& GetBounds();

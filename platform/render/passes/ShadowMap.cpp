@@ -8,16 +8,24 @@
 namespace arshow::passes {
 namespace {
 
+constexpr float kWidestSoftTexel = 0.012f;
+constexpr int kLargestSoftSide = 768;
+
 struct Quality {
     int side;
     /// How many texels away from a point its shadow is looked up; see shadow.glsl.
     float reach;
 };
 
-/// A soft shadow is a coarse map read through a wide filter, which is cheap to draw as well. A hard one needs
-/// no more texels than the target has pixels.
-Quality QualityOf(ShadowMode mode, Size targetSize) {
-    if (mode == ShadowMode::Soft) return {192, 4};
+/// A soft shadow is a coarse map read through a wide filter, which is cheap to draw as well. Its map grows
+/// with the `width` that it covers, or thin things in a large scene would cast none. A hard one needs no more
+/// texels than the target has pixels.
+Quality QualityOf(ShadowMode mode, Size targetSize, float width) {
+    if (mode == ShadowMode::Soft) {
+        int side = 192;
+        while (side < kLargestSoftSide && width / float(side) > kWidestSoftTexel) side *= 2;
+        return {side, 4};
+    }
     const auto side = int(std::bit_ceil(unsigned(std::max(targetSize.x, targetSize.y))));
     return {std::clamp(side, 256, 1024), 1};
 }
@@ -71,9 +79,9 @@ std::optional<Shadow> ShadowMap::Draw(Painter& painter, const Lighting::Caster& 
     if (!fit) return std::nullopt;
 
     // A clear rim, wider than the filter, keeps all that lies beyond the map in the light.
-    const Quality quality = QualityOf(light.mode, targetSize);
-    const float texelWidth =
-        2 * std::max(fit->extents.x, fit->extents.y) / (quality.side - 4 * quality.reach - 2);
+    const float width = 2 * std::max(fit->extents.x, fit->extents.y);
+    const Quality quality = QualityOf(light.mode, targetSize, width);
+    const float texelWidth = width / (quality.side - 4 * quality.reach - 2);
     const float halfWidth = texelWidth * float(quality.side) / 2;
     const Vector3 half{halfWidth, halfWidth, fit->extents.z + halfWidth / 4};
     const Pass pass{.toClip = Compose(-fit->center / half, {}, 1.0f / half) * toLight,

@@ -5,11 +5,7 @@ local action = {}
 
 --- Starts a sample and places its show on the hall's floor, at (0, 0, 1.6).
 function action.place(name, model)
-    sample.start(name)
-    walk{to = {0, 1.5, -0.1}, look = {0, 0, 1.6}, seconds = 1}
-    sample.waitShown("PlaneTarget")
-    wait(0.3)
-    tap(find("PlaneTarget").screen)
+    sample.placeOnFloor(name, {0, 1.5, -0.1}, {0, 0, 1.6})
     assert(sample.isShown("AllObjects/" .. model))
 end
 
@@ -19,16 +15,6 @@ function action.shootAt(path, shot)
     wait(1)
     if shot then sample.shot(shot) end
     lift()
-end
-
-function action.pressGoodGame()
-    tap("Canvas/GoodGame")
-    await("UNITY_GOODGAME_BACK")
-end
-
-function action.goBack()
-    tap("Canvas/Back")
-    await("UNITY_BACK")
 end
 
 --- Rubs the cover off a card that hangs before the poster, in strokes from top to bottom.
@@ -48,7 +34,7 @@ function action.rubCard(name)
     lift()
     walk{to = {0.4, 1.6, 2.85}, look = {0, 1.5, 3.99}}
     sample.shot(name .. "-revealed")
-    action.goBack()
+    sample.goBack()
 end
 
 return action

@@ -1,15 +1,5 @@
 -- What the walkthroughs of the chests, the bomb and the portal share.
-local sample = require("lib.sample")
-
 local locks = {}
-
---- Starts a command of a plane mode and, standing at `from`, places its show on a spot of the floor.
-function locks.placeOnFloor(name, from, spot)
-    sample.start(name)
-    walk{to = from, look = spot, seconds = 1.2}
-    sample.waitShown("Hand")
-    tap(find("PlaneTarget").screen)
-end
 
 --- Turns a dial on by so many digits, or back if `steps` is negative.
 function locks.turn(dial, steps)

@@ -47,6 +47,24 @@ function sample.facePoster(distance, seconds)
     walk{to = {0, 1.55, 3.99 - (distance or 1.1)}, look = {0, 1.5, 3.99}, seconds = seconds or 1.5}
 end
 
+--- Starts a command of a plane mode and, standing at `from`, places its show on a spot of the floor.
+function sample.placeOnFloor(name, from, spot)
+    sample.start(name)
+    walk{to = from, look = spot, seconds = 1.2}
+    sample.waitShown("Hand")
+    tap(find("PlaneTarget").screen)
+end
+
+function sample.pressGoodGame()
+    tap("Canvas/GoodGame")
+    await("UNITY_GOODGAME_BACK")
+end
+
+function sample.goBack()
+    tap("Canvas/Back")
+    await("UNITY_BACK")
+end
+
 --- Fails unless two numbers or vectors agree.
 function sample.expectNear(actual, expected, tolerance, what)
     if type(actual) == "number" then actual, expected = {actual}, {expected} end

@@ -28,9 +28,9 @@ void ArrowStuck::Update() {
     if (speed <= kSlowestInFlight) return SetEnabled(false);
 
     const Ray ahead{Self()->Position(), Self()->Forward()};
-    const auto hit = Physics::Get().Raycast(ahead, {.maxDistance = speed * kLookAheadSeconds});
+    hit = Physics::Get().Raycast(ahead, {.maxDistance = speed * kLookAheadSeconds});
     if (hit && hit->collider->Body() != body) {
-        Strike(*hit, speed);
+        Strike(speed);
     } else {
         Self()->SetRotation(LookRotation(body->Velocity()));
     }
@@ -43,10 +43,11 @@ void ArrowStuck::OnCollision(const Collision& collision) {
         StickInto(other, collision.points.back());
 }
 
-void ArrowStuck::Strike(const RayHit& hit, float speed) {
+void ArrowStuck::Strike(float speed) {
     audioSource->Play(hitSound);
-    if (const auto struck = hit.collider->Body()) struck->AddForce(Self()->Forward() * speed * kPushPerSpeed);
-    StickInto(hit.collider->Self(), hit.point);
+    if (const auto struck = hit->collider->Body())
+        struck->AddForce(Self()->Forward() * speed * kPushPerSpeed);
+    StickInto(hit->collider->Self(), hit->point);
 }
 
 void ArrowStuck::StickInto(const Ref<SceneObject>& object, Vector3 point) {

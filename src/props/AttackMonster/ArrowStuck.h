@@ -17,9 +17,11 @@ protected:
     void Update() override;
 
 private:
-    void Strike(const RayHit& hit, float speed);
+    void Strike(float speed);
     void StickInto(const Ref<SceneObject>& object, Vector3 point);
 
+    /// What it last found ahead.
+    std::optional<RayHit> hit;
     Shared<AudioClip> hitSound;
     Ref<RigidBody> body;
     Ref<BoxCollider> box;

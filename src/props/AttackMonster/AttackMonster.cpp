@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "props/Clips.h"
+#include "props/PropSounds.h"
 
 namespace arshow {
 namespace {

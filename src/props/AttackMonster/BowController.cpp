@@ -15,6 +15,7 @@ constexpr float kPowerPerSecond = 15;
 void BowController::Fields(FieldList& fields) {
     Component::Fields(fields);
     fields.Add("maxPower", maxPower).Require("arrowPrefab", arrowPrefab).Require("spawnPoint", spawnPoint);
+    fields.Add("powerBar", powerBar).Add("currentPower", currentPower).Add("isDrawing", isDrawing);
 }
 
 void BowController::Update() {
@@ -22,6 +23,7 @@ void BowController::Update() {
 }
 
 Routine BowController::DrawBow() {
+    isDrawing = true;
     currentPower = 0;
     while (Input::Get().Primary().held && currentPower < maxPower) {
         currentPower += Time::Delta() * kPowerPerSecond;
@@ -30,11 +32,12 @@ Routine BowController::DrawBow() {
     if (currentPower > 0) Shoot();
 }
 
-void BowController::Shoot() const {
+void BowController::Shoot() {
     GlobleManager::globleM->PlayBowSound();
     const auto arrow = arrowPrefab->Instantiate();
     arrow->SetWorldPose(spawnPoint->WorldPose());
     arrow->Get<RigidBody>()->AddImpulse(spawnPoint->Forward() * currentPower);
+    isDrawing = false;
 }
 
 }  // namespace arshow

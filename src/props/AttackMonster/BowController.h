@@ -2,6 +2,7 @@
 
 #include "scene/Component.h"
 #include "scene/Template.h"
+#include "widgets/Rectangle.h"
 
 namespace arshow {
 
@@ -15,14 +16,17 @@ protected:
 
 private:
     Routine DrawBow();
-    void Shoot() const;
+    void Shoot();
 
     /// The greatest impulse.
     float maxPower = 300;
     /// Has a body.
     Shared<Template> arrowPrefab;
     Ref<SceneObject> spawnPoint;
+    /// A template may set it, to no effect.
+    Ref<Rectangle> powerBar;
     float currentPower = 0;
+    bool isDrawing = false;
 };
 
 }  // namespace arshow

@@ -14,6 +14,7 @@ constexpr std::string_view kShoot = "Shoot";
 void BowMechanism::AddBowFields(FieldList& fields) {
     fields.Require("arrowSpawn", arrowSpawn).Require("projectile", projectile).Add("shootSound", shootSound);
     fields.Add("maxPower", maxPower).Add("destroyTime", destroyTime).Add("destroyArrows", destroyArrows);
+    fields.Add("power", power);
 }
 
 void BowMechanism::Mount(Ref<SceneObject> object) {

@@ -25,11 +25,18 @@ protected:
 private:
     /// Ends the first attack after a second. The other two last.
     void PlayIdle();
+    /// Sets the parameter of an attack, and the field of its name.
+    void SetAttacking(int num, bool on);
 
     /// The bow's shot, then the three attacks.
     std::vector<Shared<AudioClip>> attackSound;
     Ref<AudioSource> attackSource;
     Ref<StateMachine> animator;
+    /// A template may set it, to no effect.
+    Ref<SceneObject> gw;
+    bool isAttack1 = false;
+    bool isAttack2 = false;
+    bool isAttack3 = false;
 };
 
 }  // namespace arshow

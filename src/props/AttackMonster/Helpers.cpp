@@ -11,7 +11,7 @@ constexpr float kEntranceSeconds = 2;
 
 void Test::Fields(FieldList& fields) {
     Component::Fields(fields);
-    fields.Require("gw", gw);
+    fields.Require("gw", gw).Add("gwSound", gwSound).Add("audioSource", audioSource);
 }
 
 void Test::Start() {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "scene/Component.h"
+#include "media/AudioSource.h"
 
 // Small behaviours for the archery games' templates.
 namespace arshow {
@@ -15,6 +15,9 @@ protected:
 
 private:
     Ref<SceneObject> gw;
+    // Templates may set these two, to no effect.
+    Shared<AudioClip> gwSound;
+    Ref<AudioSource> audioSource;
 };
 
 /// Moves its object along that object's forward axis.

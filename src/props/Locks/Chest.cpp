@@ -1,6 +1,6 @@
 #include "props/Locks/Chest.h"
 
-#include "props/OwnSound.h"
+#include "props/PropSounds.h"
 
 namespace arshow {
 

@@ -14,8 +14,8 @@ struct ChestParts {
     Tween SwingOpen() const;
     Tween GlideOut() const;
 
-    /// The lid or the door.
-    Ref<SceneObject> cover;
+    /// The lid; of a case, its door.
+    Ref<SceneObject> boxTop;
     Vector3 openAngles;
     /// Holds what is inside.
     Ref<SceneObject> rewardsParent;

@@ -2,13 +2,14 @@
 
 #include "props/Locks/ChestEnding.h"
 #include "props/Locks/KeypadLock.h"
+#include "widgets/Label.h"
 
 namespace arshow {
 
 class Button;
 
 /// A safe whose door carries a keypad. Tries are unlimited.
-class CodeCase final : public KeypadLock {
+class CodeCase final : public KeypadLock<Label> {
 public:
     void GetRewards(bool showButton) override { ending.Play(showButton); }
 
@@ -18,7 +19,7 @@ protected:
 
 private:
     std::vector<Ref<Button>> keys;
-    Ref<Label> inputText;
+    Ref<AudioSource> audioSource;
     ChestEnding ending;
 };
 

@@ -2,8 +2,7 @@
 
 #include "bridge/Commander.h"
 #include "bridge/LibraryBridge.h"
-#include "props/OwnSound.h"
-#include "render/WorldText.h"
+#include "props/PropSounds.h"
 
 namespace arshow {
 
@@ -16,8 +15,12 @@ void EBomb::Awake() {
 }
 
 void EBomb::Start() {
-    for (const auto& key : Buttons)
-        key->selected.Listen(this, [this, key] { PressKey(key->Name(), *inputText); });
+    for (const auto& key : Buttons) {
+        key->selected.Listen(this, [this, key] {
+            clickSound->Play();
+            PressKey(key->Name());
+        });
+    }
 }
 
 void EBomb::Hide(Action action) {

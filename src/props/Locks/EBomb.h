@@ -1,13 +1,15 @@
 #pragma once
 
+#include "media/AudioSource.h"
 #include "props/Locks/Explosion.h"
 #include "props/Locks/KeypadLock.h"
+#include "render/WorldText.h"
 #include "touch/Selectable.h"
 
 namespace arshow {
 
 /// A bomb with a keypad. The right code defuses it; `maxErrorTime` wrong ones lose the game.
-class EBomb final : public KeypadLock {
+class EBomb final : public KeypadLock<WorldText> {
 public:
     /// Leaves an explosion in view.
     void Hide(Action action = {}) override;
@@ -21,7 +23,7 @@ private:
     void EffectOnFinish();
 
     std::vector<Ref<Selectable>> Buttons;
-    Ref<WorldText> inputText;
+    Ref<AudioSource> clickSound;
     /// Wrong codes so far.
     int inputCount = 0;
     Ref<Explosion> bombEffect;

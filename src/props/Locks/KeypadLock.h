@@ -1,27 +1,30 @@
 #pragma once
 
-#include "media/AudioSource.h"
 #include "show/PasswordModelBasic.h"
 
 namespace arshow {
 
-/// A prop whose code is typed on keys named "0" to "9", "Del" and "Enter".
+/// A prop whose code is typed on keys named "0" to "9", "Del" and "Enter", and shown by a Label or a
+/// WorldText.
+template <class Display>
 class KeypadLock : public PasswordModelBasic {
 protected:
-    /// `display` is the Label or WorldText that shows what has been typed.
-    template <class Display>
-    void PressKey(const std::string& key, Display& display) {
-        clickSound->Play();
-        if (key == "Del") return Delete(display);
-        if (key != "Enter") return InputNum(display, key);
-        if (ComparePassword(display.text)) return GetRewards(false);
-        display.text = kWrongCode;
-        OnWrongCode();
+    void PressKey(const std::string& key) {
+        if (key == "Enter") return ComparePassword();
+        if (key == "Del") return Delete(*inputText);
+        InputNum(*inputText, key);
     }
 
     virtual void OnWrongCode() {}
 
-    Ref<AudioSource> clickSound;
+    Ref<Display> inputText;
+
+private:
+    void ComparePassword() {
+        if (PasswordModelBasic::ComparePassword(inputText->text)) return GetRewards(false);
+        inputText->text = kWrongCode;
+        OnWrongCode();
+    }
 };
 
 }  // namespace arshow

@@ -52,7 +52,7 @@ void AnyWhereDoor::OnEnable() {
     SimpleModelBasic::OnEnable();
     // Not left to Start(): a picture may be drawn before that, and a camera without a texture draws on the
     // screen.
-    CreateViewTexture(*portalCam, material);
+    CreateViewTexture();
     portalCam->SetEnabled(true);
     wasInFront = GetIsInFront();
 }
@@ -77,12 +77,17 @@ void AnyWhereDoor::OnDisable() {
     ShowWorld();
 }
 
+void AnyWhereDoor::CreateViewTexture() { viewTexture = ShowViewOn(*portalCam, material); }
+
 bool AnyWhereDoor::GetIsInFront() const {
     const auto eye = mainCamera->Self();
     return Self()->PointToLocal(eye->Position() + eye->Forward() * mainCamera->nearClip).z >= 0;
 }
 
 void AnyWhereDoor::EnterFrame() {
+    // A door that slides to its place past the user has not been walked through.
+    if (IsRising()) return;
+
     // By now a fast camera may be past the middle of the frame, or through all of it.
     isFrontEnter = wasInFront;
     isInFrame = true;
@@ -90,6 +95,7 @@ void AnyWhereDoor::EnterFrame() {
 }
 
 void AnyWhereDoor::LeaveFrame() {
+    if (!isInFrame) return;
     if (GetIsInFront() != isFrontEnter) stayRealWord = !stayRealWord;
     isInFrame = false;
     ShowWorld();

@@ -14,6 +14,8 @@ public:
 
     /// Whether the middle of the main camera's near plane is on the door's +z side.
     bool GetIsInFront() const;
+    /// Makes sure that the portal camera's texture matches the screen.
+    void CreateViewTexture();
 
 protected:
     void Awake() override;
@@ -31,6 +33,7 @@ private:
     void ShowWorld();
 
     Ref<Camera> mainCamera;
+    Shared<RenderTexture> viewTexture;
     Ref<Camera> portalCam;
     /// Of the portal surface.
     Shared<Material> material;

@@ -22,10 +22,10 @@ void AnyWhereDoorConfig::Start() {
 }
 
 void AnyWhereDoorConfig::LoadPicture() {
-    ResourcesManager::Instance()->LoadTexture(this, texturePath,
-                                              [this](const Shared<PictureTexture>& texture) {
-                                                  if (texture) spriteRenderer->sprite = Make<Sprite>(texture);
-                                              });
+    const auto hang = [this](const Shared<PictureTexture>& texture) {
+        if (texture) spriteRenderer->sprite = Make<Sprite>(texture);
+    };
+    ResourcesManager::Instance()->LoadTexture(this, texturePath, hang);
 }
 
 }  // namespace arshow

@@ -15,6 +15,6 @@ void PortalCamera::Awake() {
     mainCameraTransform = Camera::Main()->Self();
 }
 
-void PortalCamera::OnEnable() { CreateViewTexture(*_camera, material); }
+void PortalCamera::CreateViewTexture() { viewTexture = ShowViewOn(*_camera, material); }
 
 }  // namespace arshow

@@ -5,6 +5,6 @@
 namespace arshow {
 
 /// Has a camera draw into a texture of the screen's size, and a material, if there is one, show that texture.
-void CreateViewTexture(Camera& camera, const Shared<Material>& material);
+Shared<RenderTexture> ShowViewOn(Camera& camera, const Shared<Material>& material);
 
 }  // namespace arshow

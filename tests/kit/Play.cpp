@@ -82,7 +82,8 @@ void Play::FacePoster(float distance) {
 }
 
 void Play::TurnAway() {
-    Walk({}, Vector3(0, 1.5f, -4), 0);
+    // Up to the bare ceiling, where the search for pictures has least to do.
+    Walk({}, Vector3(0, 50, -4), 0);
     Wait(0.3f);
 }
 

@@ -14,8 +14,6 @@ struct PlacedProp {
 /// Plays props on the lighthouse poster, whose centre is the world's origin.
 class ActionPlay : public PropPlay {
 public:
-    ActionPlay() : PropPlay({.screen = kScreen}) {}
-
     /// `hidden` are only there to be rewards.
     void Show(const std::vector<PlacedProp>& props, const std::vector<PlacedProp>& hidden = {},
               const std::string& more = "") {
@@ -48,9 +46,6 @@ public:
         std::erase_if(objects, [&](const auto& object) { return object->name != name; });
         return objects;
     }
-
-    static inline const Size kScreen{90, 160};
-    static inline const Vector2 kMiddle = kScreen / 2;
 };
 
 }  // namespace arshow

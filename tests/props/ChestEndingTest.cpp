@@ -88,11 +88,11 @@ TEST(LockTemplates, WhatIsMissingIsNamedInOneError) {
         {"EBomb", R"([{"type": "EBomb"}])", "Model"},
         {"TresureBox", R"([{"type": "TresureBox"}])", "lockObj"}};
     for (const auto& [bundle, components, missing] : cases) {
-        Play play;
+        PropPlay play;
         play.AddBundle(bundle, fmt::format(R"({{"components": {}}})", components));
         play.Command(PosterCommand({Prop("prop", bundle)}, R"("prop")"));
-        play.Wait(0.5f);
         play.FacePoster();
+        play.Wait(0.2f);
         EXPECT_THAT(play.Errors(), ElementsAre(testing::AllOf(HasSubstr(bundle), HasSubstr(missing))));
     }
 }

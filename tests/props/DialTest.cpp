@@ -26,7 +26,7 @@ TEST(Dials, TurnOneDigitASwipeAndWrapRound) {
 
 TEST(Dials, OnlyTheOneLastTouchedTurns) {
     LockPlay play({Box("555")});
-    const Vector2 beside(90, 40);
+    const Vector2 beside(45, 30);
     play.Swipe(beside, 1);
     EXPECT_EQ(Digits(play), "000");
 

@@ -28,7 +28,7 @@ public:
     void Swipe(const Place& from, int count) {
         for (int swipe = 0; swipe < std::abs(count); ++swipe) {
             Press(from);
-            Move(Aim(from) + Vector2(0, count > 0 ? -20 : 20), 0);
+            Move(Aim(from) + Vector2(0, count > 0 ? -10 : 10), 0);
             Lift();
         }
     }

@@ -7,13 +7,13 @@ namespace arshow {
 /// Plays in a yard at whose middle the show is placed, so that a door there is walked through along z.
 class PortalPlay : public PropPlay {
 public:
-    PortalPlay() : PropPlay({.camera = SamplePath("rooms/yard.json"), .screen = {90, 160}}) {}
+    PortalPlay() : PropPlay("yard") {}
 
     void Place(const std::string& command) {
         Start(command);
         Walk(Vector3(0, 1.5f, -3), Vector3(), 0);
         Wait(1);  // Until the opening cover has faded.
-        Tap(Vector2(45, 80));
+        Tap(kMiddle);
         StandAt(-3);
     }
 

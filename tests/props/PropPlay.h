@@ -9,10 +9,14 @@ namespace arshow {
 /// A player that draws as cheaply as it can, for the many frames that the props' animations take.
 class PropPlay : public Play {
 public:
-    explicit PropPlay(PlaySetup setup = {}) : Play(WithoutSmoothing(std::move(setup))) {}
+    explicit PropPlay(const std::string& room = "gallery") : Play(SetupFor(room)) {}
+
+    static inline const Size kScreen{90, 160};
+    static inline const Vector2 kMiddle = kScreen / 2;
 
 private:
-    static PlaySetup WithoutSmoothing(PlaySetup setup) {
+    static PlaySetup SetupFor(const std::string& room) {
+        PlaySetup setup{.camera = SamplePath("rooms/" + room + ".json"), .screen = kScreen};
         setup.player.engine.graphics.smoothEdges = false;
         return setup;
     }

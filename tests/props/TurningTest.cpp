@@ -69,8 +69,8 @@ TEST(Telephone, EntersADigitOnlyNearTheStop) {
 TEST(Telephone, FollowsOnlyTheFingerInAHole) {
     PuzzlePlay play("telephone");
     EXPECT_FALSE(play.IsShown("telephone/Panel"));
-    play.Press(play.OnScreen("Wheel") + Vector2(3, 0));
-    play.Move(play.OnScreen("Wheel") + Vector2(3, -3));
+    play.Press(play.OnScreen("Wheel") + Vector2(1, 0));
+    play.Move(play.OnScreen("Wheel") + Vector2(1, -1));
     play.Lift();
     EXPECT_EQ(play.Object("Wheel")->LocalEulerAngles().z, 0);
 

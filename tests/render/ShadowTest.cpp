@@ -48,6 +48,14 @@ TEST_F(ShadowTest, ACasterOutOfViewCastsAndASoftEdgeIsWide) {
     EXPECT_GT(edgePixels(), std::max(3 * hard, 600));
 }
 
+TEST_F(ShadowTest, ASoftShadowOfASmallThingIsNotLostInALargeScene) {
+    light->shadows = ShadowMode::Soft;
+    AddCatcher(20);
+    AddShape(Primitive::Quad, Plain(Shading::Lit), {-0.6f, 0, -0.6f}, Vector3(0.15f));
+    for (const float y : {-4, 4}) AddShape(Primitive::Cube, Plain(Shading::Lit), {0, y, -1}, Vector3(0.5f));
+    EXPECT_TRUE(IsShadow(SeenAt({})));
+}
+
 TEST_F(ShadowTest, OnlySolidLitSurfacesCast) {
     AddCatcher();
     const auto caster = AddShape(Primitive::Quad, {}, {0, 0, -0.6f}, Vector3(0.3f))->Get<MeshRenderer>();

@@ -1,5 +1,6 @@
 #include "scene/Template.h"
 
+#include "core/Log.h"
 #include "scene/TemplateReader.h"
 
 namespace arshow {
@@ -20,7 +21,11 @@ Shared<Template> ReadTemplate(const FileSource& files, const std::string& file) 
 Bundle::Bundle(Bytes zip, const std::string& fileName) {
     name = StemOf(fileName);
     const auto files = OpenZip(std::move(zip), fileName);
-    if (files->Has(name + ".json")) content = ReadTemplate(*files, name + ".json");
+    if (files->Has(name + ".json")) {
+        content = ReadTemplate(*files, name + ".json");
+    } else {
+        LogWarning("The bundle {} has no {}.json at its top", fileName, name);
+    }
 }
 
 Shared<Template> Bundle::Find(std::string_view wanted) const {

@@ -33,7 +33,11 @@ void ResourcesManager::Awake() {
 }
 
 void ResourcesManager::LoadSound(Owner owner, const std::string& path, Answer<AudioClip> loadfinish) {
-    LoadRouteFile(owner, path, AssetType::Audio, AsKind(std::move(loadfinish)));
+    LoadAudio(owner, AddressOf(path), AsKind(std::move(loadfinish)));
+}
+
+void ResourcesManager::LoadAudio(Owner owner, const std::string& path, Answer<Resource> onFinish) {
+    LoadAsset(owner, path, AssetType::Audio, std::move(onFinish));
 }
 
 void ResourcesManager::LoadTexture(Owner owner, const std::string& path, Answer<PictureTexture> loadfinish) {

@@ -49,6 +49,7 @@ private:
 
     static std::shared_ptr<AssetBasic> GetAsset(const std::string& path, AssetType type);
     void LoadRouteFile(Owner owner, const std::string& path, AssetType type, Answer<Resource> onFinish);
+    void LoadAudio(Owner owner, const std::string& path, Answer<Resource> onFinish);
     void LoadAsset(Owner owner, const std::string& path, AssetType type, Answer<Resource> onFinish);
     void SetInAndLoad(Owner owner, const std::string& path, AssetType type, Answer<Resource> onFinish);
     std::shared_ptr<AssetBasic> TryGetAsset(const std::string& path, AssetType type) const;

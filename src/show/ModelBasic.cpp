@@ -75,10 +75,14 @@ void ModelBasic::Rise(const Template& splashTemplate) {
 void ModelBasic::FinishRising() {
     if (!restingPlace) return;
     StopRising();
-    Self()->SetActive(true);
-    ShowOwnTips();
+    // A model that granted its rewards on the way up has left the view, and the tip line, to them.
+    const bool hasGone = splash && !Self()->IsActive();
+    if (!hasGone) {
+        Self()->SetActive(true);
+        ShowOwnTips();
+    }
     if (const Action action = std::exchange(whenRisen, {})) action();
-    OnShow();
+    if (!hasGone) OnShow();
     ScanManagerBasic::Instance()->HideMaskPlane();
 }
 

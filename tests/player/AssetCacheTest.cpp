@@ -1,5 +1,7 @@
+#include "AssetLoader/Loaders.h"
 #include "AssetLoader/ResourcesManager.h"
 #include "Language/LanguageManager.h"
+#include "common/Extends.h"
 #include "kit/Play.h"
 #include "support/LogCatcher.h"
 #include "support/MediaFiles.h"
@@ -46,8 +48,9 @@ TEST_F(AssetCache, AnswersEveryRequestForAFailedFileWithNothing) {
     Wait();
     Request("none.wav");
     EXPECT_THAT(answers, ElementsAre(IsFalse(), IsFalse()));
-    EXPECT_THAT(log.Warnings(), ElementsAre("AssetLoader.Load Warning: Asset not load finish jar:file://" +
-                                            Path("resource/sample/none.wav") + " ----- load state: LoadFail"));
+    EXPECT_THAT(log.Warnings(),
+                ElementsAre("AssetLoader.Load Warning: Asset not load finish jar:file://" +
+                            Path("resource/sample/none.wav") + " ----- load state: LoadFail"));
     EXPECT_THAT(Errors(), IsEmpty());
 }
 
@@ -65,6 +68,39 @@ TEST_F(AssetCache, NeverAnswersAfterItsRelease) {
     cache->Release();
     Wait(0.1f);
     EXPECT_THAT(answers, IsEmpty());
+}
+
+TEST_F(AssetCache, ABundleHandsOverItsTemplateOnALaterFrame) {
+    const auto bundle = std::make_shared<AssetBundleAsset>(cache->AddressOf("Chest"));
+    cache->Run(bundle->Load());
+    Wait(0.1f);
+    std::vector<Shared<Template>> found;
+    for (const char* name : {"Chest", "Other"}) {
+        cache->Run(
+            bundle->LoadAssetAsync<Template>(name, [&](const auto& asset) { found.push_back(asset); }));
+    }
+    EXPECT_THAT(found, IsEmpty());
+    Wait();
+    EXPECT_THAT(found, ElementsAre(IsTrue(), IsFalse()));
+}
+
+TEST_F(AssetCache, ChainedSettersStartALoopingSoundAndVideo) {
+    Request("tune.mp3");
+    Wait();
+    const auto stage = SceneObject::Create("Stage");
+    const Ref<AudioSource> sound = AudioSourceExtends(stage->Add<AudioSource>())
+                                       .SetClip(answers.at(0))
+                                       .SetAutoPlay(false)
+                                       .SetLoop(true)
+                                       .StartPlay();
+    const Ref<VideoPlayer> video = VideoPlayerExtends(stage->Add<VideoPlayer>())
+                                       .SetClip(nullptr)
+                                       .SetUrl(cache->AddressOf("sailing.mp4"))
+                                       .SetLoop(true)
+                                       .StartPlay();
+    Wait(0.3f);
+    EXPECT_TRUE(sound->IsPlaying() && sound->loop);
+    EXPECT_TRUE(video->IsPlaying() && video->loop);
 }
 
 TEST(Languages, TheCommandPicksTheWordsAndPictures) {

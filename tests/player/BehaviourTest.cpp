@@ -1,4 +1,5 @@
 #include "kit/Play.h"
+#include "show/behaviours/SelectByFingerControl.h"
 #include "support/LogCatcher.h"
 #include "support/Near.h"
 
@@ -30,7 +31,8 @@ TEST_F(Behaviour, TurnersTurnAsTheyAreSet) {
     Wait(1);
     EXPECT_NEAR(DeltaDegrees(before, Object("Spinning")->LocalEulerAngles().y), 90, 0.1f);
     EXPECT_THAT(Object("Watching")->Forward(),
-                IsCloseTo(glm::normalize(Camera::Main()->Self()->Position() - Object("Watching")->Position()), 0.01f));
+                IsCloseTo(glm::normalize(Camera::Main()->Self()->Position() - Object("Watching")->Position()),
+                          0.01f));
 
     const Vector2 center = Project(Object("Turnable")->Position());
     Press("Turnable");
@@ -48,7 +50,8 @@ TEST_F(Behaviour, MoversArriveInTheirTimeAndEnd) {
     EXPECT_FALSE(IsShown("Rising") || IsShown("Sinking"));
     EXPECT_NEAR(Object("Rising")->LocalPosition().y, 0.6f, 0.02f);
     EXPECT_NEAR(Object("Sinking")->LocalPosition().y, -0.6f, 0.02f);
-    EXPECT_THAT(Object("Travelling")->LocalPosition(), IsCloseTo(Object("Destination")->LocalPosition(), 0.02f));
+    EXPECT_THAT(Object("Travelling")->LocalPosition(),
+                IsCloseTo(Object("Destination")->LocalPosition(), 0.02f));
 }
 
 TEST_F(Behaviour, APinchChangesOnlyWhatItSelectsAndKeepsItsLimits) {
@@ -78,8 +81,21 @@ TEST_F(Behaviour, ARelativePinchMovesAwayFromTheFingersCentre) {
     EXPECT_GT(Object("Caption")->LocalScale().x, 1.4f);
 }
 
+TEST_F(Behaviour, ASelectionOutlastsItsFingerOnlyWhenOneIsSelectedAtATime) {
+    const auto isSelected = [&](const char* name) { return Object(name)->Get<Selectable>()->IsSelected(); };
+    SelectByFingerControl::Instance()->SetSelectOne();
+    Tap("Growing");
+    Tap("Swelling");
+    EXPECT_TRUE(isSelected("Swelling"));
+    EXPECT_FALSE(isSelected("Growing"));
+    SelectByFingerControl::Instance()->SetPressMode();
+    Tap("Growing");
+    EXPECT_FALSE(isSelected("Growing"));
+}
+
 TEST_F(Behaviour, TheTestAidsReportTheViewAndRepeatTheGreeting) {
-    AddBundle("aids", R"({"name": "Aids", "components": [{"type": "TestView", "cube": ["Spot"]}], "children": [
+    AddBundle("aids",
+              R"({"name": "Aids", "components": [{"type": "TestView", "cube": ["Spot"]}], "children": [
         {"name": "Spot"},
         {"name": "Screen", "components": [{"type": "Rectangle"}, {"type": "Canvas"}], "children": [{"name": "Again",
          "components": [{"type": "Rectangle", "size": [99, 99]}, {"type": "Image"}, {"type": "Button"}, {"type": "TestButton"}]}]}]})");

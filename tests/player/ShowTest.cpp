@@ -2,10 +2,12 @@
 
 #include "kit/Play.h"
 #include "render/Light.h"
+#include "show/MegaObjectBasic.h"
 #include "show/ModelBasic.h"
 #include "show/ModelControl.h"
 #include "support/Near.h"
 #include "support/Pixels.h"
+#include "support/Zip.h"
 #include "ui/LightControl.h"
 
 namespace arshow {
@@ -106,6 +108,51 @@ TEST_F(Show, AModelHiddenBeforeItsRiseHasEndedStaysHiddenAndInPlace) {
         EXPECT_FALSE(IsShown(name) || IsShown("MaskPlane")) << name;
         EXPECT_THAT(Object(name)->LocalPosition(), IsCloseTo({})) << name;
     }
+}
+
+TEST_F(Show, AModelThatPassesWhileItRisesDoesNotComeBack) {
+    Start(PosterCommand({Box("a", R"("rewards": ["b"], "tips": "giver")",
+                             R"(, "isStartAnimation": true, "autoPassTime": 0.5)"),
+                         Box("b", R"("tips": "reward")")},
+                        R"("a")"));
+    FacePoster();
+    bool cameBack = false;
+    Wait(1);
+    ASSERT_TRUE(IsShown("b"));
+    for (int frame = 0; frame < 45; ++frame) {
+        Wait();
+        cameBack |= IsShown("a");
+    }
+    EXPECT_FALSE(cameBack || IsShown("MaskPlane"));
+    EXPECT_EQ(Text("Canvas/Tips"), "reward");
+}
+
+TEST_F(Show, AChestNeedsNoMoreThanItsLid) {
+    AddFile("chest.zip", AsText(MakeZip({{"open.ogg", ReadText(SamplePath("bundles/Chest/open.ogg"))},
+                                         {"chest.json", R"({"name": "Chest",
+        "components": [{"type": "Chest"}, {"type": "AudioSource", "clip": "open.ogg"}],
+        "children": [{"name": "Model", "children": [
+          {"name": "BoxTop", "scale": 0.2, "components": [{"type": "MeshRenderer", "mesh": "cube"}]}]}]})"}})));
+    Start(PosterCommand(
+        {AssetJson("chest", "normalmodel", R"({"modelName": "chest.zip"})", R"("rewards": ["b"])"), Box("b")},
+        R"("chest")"));
+    FacePoster();
+    Tap("chest");
+    Wait(2.2f);
+    Tap("ShowManager/RewardsParent/b");
+    Await("UNITY_GOODGAME_BACK");
+    EXPECT_THAT(Errors(), IsEmpty());
+}
+
+TEST_F(Show, AMegaObjectAppearsWhetherItIsMarkedOrNot) {
+    AddBundle("mega", R"({"name": "Mega", "children": [
+        {"name": "Marked", "active": false, "components": [{"type": "MegaObjectBasic", "isNeedShow": true}]}]})");
+    Start(PosterCommand({AssetJson("mega", "simplemodel", R"({"modelName": "mega"})")}, R"("mega")"));
+    FacePoster();
+    const auto marked = Object("Marked")->Get<MegaObjectBasic>();
+    EXPECT_TRUE(marked->isNeedShow);
+    EXPECT_FALSE(marked->SetIsNeedShow(false).UseIsNeedShow().isNeedShow);
+    EXPECT_TRUE(IsShown("Marked"));
 }
 
 TEST_F(Show, AnObjectThatFollowsTheDeviceStaysWhenThePosterGoes) {

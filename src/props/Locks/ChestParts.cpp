@@ -5,10 +5,22 @@ namespace {
 
 constexpr float kSwingSeconds = 1;
 constexpr float kGlideSeconds = 1;
+/// How far above the lid the rewards go, unless the template says where.
+constexpr float kClearance = 0.2f;
+
+/// The marks are empty objects, so a template may leave them out.
+Ref<SceneObject> FindOrAddMark(SceneObject& model, const std::string& name, Vector3 position) {
+    if (const auto given = model.FindChild(name)) return given;
+    const auto mark = model.AddChild(name);
+    mark->SetLocalPosition(position);
+    return mark;
+}
 
 ChestParts FindParts(const Component& chest, std::string_view topPath, Vector3 openAngles) {
-    return {chest.Child(topPath), openAngles, chest.Child("Model/RewardsParent"),
-            chest.Child("Model/RewardTarget")};
+    const auto top = chest.Child(topPath);
+    const auto model = chest.Child("Model");
+    return {top, openAngles, FindOrAddMark(*model, "RewardsParent", {}),
+            FindOrAddMark(*model, "RewardTarget", kUp * (top->LocalPosition().y + kClearance))};
 }
 
 }  // namespace

@@ -4,7 +4,7 @@ namespace arshow {
 
 void PinchTransformBasic::Fields(FieldList& fields) {
     Component::Fields(fields);
-    fields.Add("camera", _camera).Add("relative", relative).Add("clamp", clamp);
+    fields.Add("_camera", _camera).Add("relative", relative).Add("clamp", clamp);
     fields.Add("minValue", minValue).Add("maxValue", maxValue);
 }
 
@@ -25,7 +25,7 @@ void PinchTransformPosition::Fields(FieldList& fields) {
 }
 
 void PinchTransformPosition::Translate(float pinchScale, const Fingers& fingers) {
-    if (relative) MoveAboutScreenPoint(*Self(), _camera, pinchScale, ScreenCenter(fingers));
+    if (Relative()) MoveAboutScreenPoint(*Self(), Camera(), pinchScale, ScreenCenter(fingers));
     const int axis = static_cast<int>(posAxial);
     if (axis < 0 || axis > 2) return;
     Vector3 position = Self()->LocalPosition();
@@ -34,12 +34,12 @@ void PinchTransformPosition::Translate(float pinchScale, const Fingers& fingers)
 }
 
 void PinchTransformScale::Translate(float pinchScale, const Fingers& fingers) {
-    if (relative) MoveAboutScreenPoint(*Self(), _camera, pinchScale, ScreenCenter(fingers));
+    if (Relative()) MoveAboutScreenPoint(*Self(), Camera(), pinchScale, ScreenCenter(fingers));
     Scale(pinchScale);
 }
 
 void PinchTransformUIScale::Translate(float pinchScale, const Fingers& fingers) {
-    if (relative) MoveWidgetAboutScreenPoint(*Self(), _camera, pinchScale, ScreenCenter(fingers));
+    if (Relative()) MoveWidgetAboutScreenPoint(*Self(), Camera(), pinchScale, ScreenCenter(fingers));
     Scale(pinchScale);
 }
 

@@ -11,17 +11,24 @@ public:
 
     virtual void Translate(float /*pinchScale*/, const Fingers& /*fingers*/) {}
 
-    Ref<Camera> _camera;
+    Ref<arshow::Camera>& Camera() { return _camera; }
     /// Also move the object about the fingers' centre.
-    bool relative = false;
+    bool& Relative() { return relative; }
     /// Keep the pinched value between the two limits, which are absolute.
-    bool clamp = false;
-    float minValue = 0;
-    float maxValue = 0;
+    bool& Clamp() { return clamp; }
+    float& MinValue() { return minValue; }
+    float& MaxValue() { return maxValue; }
 
 protected:
     float Limited(float value) const;
     void Scale(float pinchScale) const;
+
+private:
+    Ref<arshow::Camera> _camera;
+    bool relative = false;
+    bool clamp = false;
+    float minValue = 0;
+    float maxValue = 0;
 };
 
 enum class PosAxial { X, Y, Z };
@@ -50,7 +57,9 @@ public:
 class PinchDriver : public PinchGesture {
 protected:
     void Awake() override;
-    void Pinch(float pinchScale, const Fingers& fingers) override { transformBasic->Translate(pinchScale, fingers); }
+    void Pinch(float pinchScale, const Fingers& fingers) override {
+        transformBasic->Translate(pinchScale, fingers);
+    }
 
 private:
     Ref<PinchTransformBasic> transformBasic;

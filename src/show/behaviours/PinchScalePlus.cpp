@@ -6,7 +6,11 @@ namespace arshow {
 
 void PinchScalePlus::Fields(FieldList& fields) {
     PinchGesture::Fields(fields);
-    fields.Add("camera", _camera).Add("relative", relative).Add("clamp", clamp).Add("min", min).Add("max", max);
+    fields.Add("_camera", _camera)
+        .Add("relative", relative)
+        .Add("clamp", clamp)
+        .Add("min", min)
+        .Add("max", max);
 }
 
 void PinchScalePlus::Awake() {

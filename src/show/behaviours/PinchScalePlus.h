@@ -9,13 +9,14 @@ class PinchScalePlus : public PinchGesture {
 public:
     void Fields(FieldList& fields) override;
 
-    Ref<Camera> _camera;
+    Ref<arshow::Camera>& Camera() { return _camera; }
     /// Scale about the fingers' centre, which moves the object.
-    bool relative = false;
-    /// Keep the scale between `min` and `max` times the one it woke with.
-    bool clamp = false;
-    float min = 1;
-    float max = 2;
+    bool& Relative() { return relative; }
+    /// Keep the scale between Min() and Max() times the one it woke with.
+    bool& Clamp() { return clamp; }
+    float& Min() { return min; }
+    float& Max() { return max; }
+
     Vector3 InitScale;
 
 protected:
@@ -24,6 +25,13 @@ protected:
 
     virtual void TranslateUI(float pinchScale, Vector2 pinchScreenCenter);
     virtual void Translate(float pinchScale, Vector2 screenCenter);
+
+private:
+    Ref<arshow::Camera> _camera;
+    bool relative = false;
+    bool clamp = false;
+    float min = 1;
+    float max = 2;
 };
 
 }  // namespace arshow

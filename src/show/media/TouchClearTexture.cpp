@@ -10,7 +10,6 @@
 namespace arshow {
 namespace {
 
-constexpr int kFinishRate = 70;
 constexpr float kFadeSeconds = 1;
 enum Sound { kScratching, kFinishing, kSoundCount };
 
@@ -35,11 +34,11 @@ void TouchClearTexture::Awake() {
     }
     audioSource->clip = audioClips[kScratching];
 
-    const auto ray = Camera::Main()->GetOrAdd<MainCameraRay>();
-    ray->touchEvent.ListenWhileEnabled(this, [this](bool down) {
+    mainCameraRay = Camera::Main()->GetOrAdd<MainCameraRay>();
+    mainCameraRay->touchEvent.ListenWhileEnabled(this, [this](bool down) {
         if (IsScratchable()) ClearStop(down);
     });
-    ray->rayHitTextureCoord.ListenWhileEnabled(this, [this](Vector2 point) {
+    mainCameraRay->rayHitTextureCoord.ListenWhileEnabled(this, [this](Vector2 point) {
         if (IsScratchable()) CheckPoint(point);
     });
 }
@@ -52,6 +51,8 @@ void TouchClearTexture::SetTexture(const Shared<PictureTexture>& picture) {
     }
     texture =
         Make<PictureTexture>(picture->Pixels().Converted(PixelFormat::Rgba), PictureTexture::Mipmaps::Off);
+    textureWidth = static_cast<float>(texture->Width());
+    textureHeight = static_cast<float>(texture->Height());
     maxColorA = CountVisible(texture->Pixels());
     colorA = 0;
     meshRender->OwnMaterial()->texture = texture;
@@ -63,7 +64,7 @@ void TouchClearTexture::CheckPoint(Vector2 point) {
     if (!(point.x > 0 && point.x < 1 && point.y > 0 && point.y < 1)) return;
 
     // The disc's centre is off the touched texel by the coordinate itself, which is less than one texel.
-    const Size touched(point * Vector2(texture->Dimensions()));
+    const Size touched(point * Vector2(textureWidth, textureHeight));
     for (int row = -brushSize; row < brushSize; ++row) {
         const double rise = static_cast<double>(row) - point.y;
         const double squared = static_cast<double>(brushSize) * brushSize - rise * rise;
@@ -84,8 +85,8 @@ void TouchClearTexture::ClearStop(bool fingerDown) {
 void TouchClearTexture::CompareRate() {
     if (maxColorA == 0) return;
     const double percent = static_cast<float>(colorA) / static_cast<float>(maxColorA) * 100;
-    const double clearRate = std::nearbyint(percent * 100) / 100;
-    if (clearRate < kFinishRate) return;
+    clearRate = std::nearbyint(percent * 100) / 100;
+    if (clearRate < finishRate) return;
 
     clearFinished = true;
     TweenMaterialAlpha(this, meshRender->OwnMaterial(), 0, kFadeSeconds).OnComplete(this, [this] {

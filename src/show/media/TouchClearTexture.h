@@ -5,6 +5,8 @@
 
 namespace arshow {
 
+class MainCameraRay;
+
 /// The mask of a scratch-off object: a private copy of a picture that fingers rub away. It fades out when a
 /// finger lifts with enough of it cleared.
 class TouchClearTexture final : public Component {
@@ -36,11 +38,17 @@ protected:
 private:
     bool IsScratchable() const { return texture && !clearFinished; }
 
+    Ref<MainCameraRay> mainCameraRay;
     Ref<MeshRenderer> meshRender;
     Shared<PictureTexture> texture;
+    float textureWidth = 0;
+    float textureHeight = 0;
     /// How many texels were not clear at first, and how many of those have been cleared.
     int maxColorA = 0;
     int colorA = 0;
+    /// The percentage that finishes the mask, and the one last measured.
+    int finishRate = 70;
+    double clearRate = 0;
     Ref<AudioSource> audioSource;
     /// The sounds of scratching and of finishing.
     std::vector<Shared<AudioClip>> audioClips;

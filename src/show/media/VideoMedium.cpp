@@ -9,10 +9,10 @@ void VideoMedium::Fields(FieldList& fields) {
     fields.Add("isTransparentVideo", isTransparentVideo);
 }
 
-void VideoMedium::SetParts(Ref<VideoPlayer> player, const Ref<SceneObject>& plane, Ref<SceneObject> visible) {
+void VideoMedium::SetParts(Ref<VideoPlayer> player, const Ref<SceneObject>& quad, Ref<SceneObject> visible) {
     videoPlayer = std::move(player);
-    videoPlayer->target = plane->Get<Renderer>();
-    quadCollider = plane->Get<Collider>();
+    videoPlayer->target = quadMeshRenderer = quad->Get<Renderer>();
+    quadBoxCollider = quad->Get<Collider>();
     visiblePart = std::move(visible);
     GetOrAdd<Selectable>();
 
@@ -35,8 +35,8 @@ void VideoMedium::OnPrepared() {
 }
 
 void VideoMedium::EnablePlane(bool enabled) const {
-    videoPlayer->target->SetEnabled(enabled);
-    quadCollider->SetEnabled(enabled);
+    quadMeshRenderer->SetEnabled(enabled);
+    quadBoxCollider->SetEnabled(enabled);
 }
 
 std::optional<float> VideoMedium::OwnAspectRatio() const {

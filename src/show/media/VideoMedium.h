@@ -27,9 +27,9 @@ public:
     bool isTransparentVideo = false;
 
 protected:
-    /// For Awake(). `plane` shows the frames and is touched; `visible` is switched to show and hide the
+    /// For Awake(). `quad` shows the frames and is touched; `visible` is switched to show and hide the
     /// object.
-    void SetParts(Ref<VideoPlayer> player, const Ref<SceneObject>& plane, Ref<SceneObject> visible);
+    void SetParts(Ref<VideoPlayer> player, const Ref<SceneObject>& quad, Ref<SceneObject> visible);
     void Start() override;
 
     Ref<VideoPlayer> videoPlayer;
@@ -44,7 +44,9 @@ private:
     void OnPrepared();
     void EnablePlane(bool enabled) const;
 
-    Ref<Collider> quadCollider;
+    Ref<Renderer> quadMeshRenderer;
+    /// A box for a video, a mesh under a mask.
+    Ref<Collider> quadBoxCollider;
 };
 
 }  // namespace arshow

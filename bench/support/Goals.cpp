@@ -37,13 +37,18 @@ void PrintRow(std::string_view what, std::string_view figure, std::string_view g
 }  // namespace
 
 Timings Compare(const std::function<void()>& subject, const std::function<void()>& baseline, int rounds,
-                Clock clock) {
-    subject();  // Caches and lazily made state belong to neither figure.
-    baseline();
+                Clock clock, const std::function<void()>& tidy) {
+    const auto time = [&](const std::function<void()>& work) {
+        const double seconds = Time(work, clock);
+        tidy();
+        return seconds;
+    };
+    time(subject);  // Caches and lazily made state belong to neither figure.
+    time(baseline);
     std::vector<double> subjects, baselines;
     for (int round = 0; round < rounds; ++round) {
-        subjects.push_back(Time(subject, clock));
-        baselines.push_back(Time(baseline, clock));
+        subjects.push_back(time(subject));
+        baselines.push_back(time(baseline));
     }
     return {Median(subjects), Median(baselines)};
 }

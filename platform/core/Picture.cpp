@@ -1,5 +1,7 @@
 #include "core/Picture.h"
 
+#include <sys/mman.h>
+
 #include <algorithm>
 #include <cmath>
 
@@ -27,11 +29,24 @@ auto Converter(PixelFormat from, PixelFormat to) {
     return to == Grey ? ConvertPixels<4, 1> : ConvertPixels<4, 3>;
 }
 
+/// Fresh memory is handed out page by page, which for a photograph takes longer than decoding it. A system that
+/// has no huge pages ignores this.
+void AskForHugePages(Bytes& unwritten) {
+    constexpr std::size_t kHugePage = 2 << 20;
+    void* start = unwritten.data();
+    std::size_t length = unwritten.capacity();
+    if (length < 4 * kHugePage || !std::align(kHugePage, kHugePage, start, length)) return;
+    madvise(start, length / kHugePage * kHugePage, MADV_HUGEPAGE);
+}
+
 }  // namespace
 
 Picture::Picture(Size size, PixelFormat format) : size(size), format(format) {
     if (size.x < 0 || size.y < 0) throw Error("A picture cannot be {}x{} pixels", size.x, size.y);
-    pixels.resize(std::size_t(size.x) * size.y * Channels());
+    const std::size_t bytes = std::size_t(size.x) * size.y * Channels();
+    pixels.reserve(bytes);
+    AskForHugePages(pixels);
+    pixels.resize(bytes);
 }
 
 Picture Picture::Converted(PixelFormat to) const {

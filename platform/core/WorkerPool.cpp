@@ -25,9 +25,14 @@ WorkerPool::Answer RunJob(std::function<WorkerPool::Answer()> job) {
 
 struct WorkerPool::State {
     void Work() {
+        std::condition_variable alarm;
         std::unique_lock lock(mutex);
         while (true) {
-            posted.wait(lock, [this] { return closing || !waiting.empty(); });
+            while (!closing && waiting.empty()) {
+                asleep.push_back(&alarm);
+                alarm.wait(lock);
+                std::erase(asleep, &alarm);
+            }
             if (waiting.empty()) return;
             auto job = std::move(waiting.front());
             waiting.pop_front();
@@ -42,8 +47,16 @@ struct WorkerPool::State {
         }
     }
 
+    /// The one that has worked last. Each thread keeps the memory that it has once needed, and has it in its caches,
+    /// so jobs that come one at a time should all go to the same.
+    void WakeOne() {
+        if (asleep.empty()) return;
+        asleep.back()->notify_one();
+        asleep.pop_back();
+    }
+
     std::mutex mutex;
-    std::condition_variable posted;
+    std::vector<std::condition_variable*> asleep;
     std::condition_variable idle;
     std::deque<std::function<Answer()>> waiting;
     std::map<std::uint64_t, Answer> answers;  ///< By the job's place in the order of posting.
@@ -63,8 +76,8 @@ WorkerPool::~WorkerPool() {
     {
         const std::lock_guard lock(state->mutex);
         state->closing = true;
+        while (!state->asleep.empty()) state->WakeOne();
     }
-    state->posted.notify_all();
     state->workers.clear();
 }
 
@@ -72,7 +85,7 @@ void WorkerPool::Post(std::function<Answer()> job) {
     const std::lock_guard lock(state->mutex);
     state->waiting.push_back(std::move(job));
     ++state->unfinished;
-    state->posted.notify_one();
+    state->WakeOne();
 }
 
 std::uint64_t WorkerPool::JobsPosted() const {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 #include <map>
+#include <optional>
 
 #include "core/WorkerPool.h"
 #include "vision/image/Follower.h"
@@ -30,6 +31,8 @@ TargetPicture::~TargetPicture() = default;
 float TargetPicture::AspectRatio() const { return model->AspectRatio(); }
 
 struct ImageTracker::State {
+    /// A camera may hand in the very same picture again, which is then prepared only once.
+    const Frame& FrameOf(const CameraPicture& picture);
     void Follow(const Frame& frame);
     void AdoptFinds(const Frame& frame);
     void StartSearch(const Frame& frame);
@@ -44,9 +47,21 @@ struct ImageTracker::State {
 
     std::shared_ptr<TargetSearch> search;  ///< Made anew when the targets have changed.
     std::future<std::vector<Find>> finds;
+    std::shared_ptr<const Picture> lastPicture;
+    std::optional<Frame> lastFrame;
+    int searchesUnchanged = 0;  ///< Since the picture, the targets or those that are seen were last different.
     std::size_t seenCount = 0;
     std::uint64_t framesSinceChange = 0;
 };
+
+const Frame& ImageTracker::State::FrameOf(const CameraPicture& picture) {
+    if (picture.picture != lastPicture) {
+        lastFrame.emplace(picture);
+        lastPicture = picture.picture;
+        searchesUnchanged = 0;
+    }
+    return *lastFrame;
+}
 
 void ImageTracker::State::Follow(const Frame& frame) {
     std::vector<int> returned;
@@ -83,6 +98,9 @@ void ImageTracker::State::StartSearch(const Frame& frame) {
     if (finds.valid() || sure.size() >= std::min(simultaneous, targets.size())) return;
     const bool calm = seenCount > 0 && !doubts && framesSinceChange > kRestlessFrames;
     if (calm && framesSinceChange % kCalmSearchInterval != 0) return;
+    if (!search || doubts || framesSinceChange == 0) searchesUnchanged = 0;
+    if (searchesUnchanged == TargetSearch::kRound) return;  // Another would only repeat one of them.
+    ++searchesUnchanged;
     if (!search) search = std::make_shared<TargetSearch>(targets);
     finds = WorkerPool::Get().Submit([search = search, frame, sure] { return search->Search(frame, sure); });
 }
@@ -128,7 +146,7 @@ void ImageTracker::SetSimultaneous(int count) { state->simultaneous = std::max(c
 
 std::vector<Sighting> ImageTracker::Track(const CameraPicture& picture) {
     if (state->targets.empty() || !picture.picture || picture.picture->pixels.empty()) return {};
-    const Frame frame(picture);
+    const Frame& frame = state->FrameOf(picture);
     state->Follow(frame);
     state->AdoptFinds(frame);
 

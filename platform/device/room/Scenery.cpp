@@ -119,7 +119,7 @@ Picture Scenery::Photograph(const Pose& eye, const Intrinsics& intrinsics) {
 
     if (!film || film->Dimensions() != intrinsics.size) film = Make<RenderTexture>(intrinsics.size);
     Graphics::Get().DrawView(*film, eye, intrinsics, items);
-    return Graphics::Get().Read(*film);
+    return Graphics::Get().Read(*film, PixelFormat::Rgba);
 }
 
 }  // namespace arshow

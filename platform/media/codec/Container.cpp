@@ -1,15 +1,28 @@
 #include "media/codec/Container.h"
 
 extern "C" {
-#include <libavdevice/avdevice.h>
+#include <libavdevice/version.h>
 #include <libavutil/opt.h>
 }
+
+#include <dlfcn.h>
 
 #include <mutex>
 
 #include "core/Error.h"
 
 namespace arshow::codec {
+namespace {
+
+/// FFmpeg's devices bring dozens of libraries with them, which every process would have to load at its
+/// start. Where they are missing, no webcam is known.
+void RegisterDevices() {
+    void* library = dlopen(fmt::format("libavdevice.so.{}", LIBAVDEVICE_VERSION_MAJOR).c_str(), RTLD_LAZY);
+    void* registerAll = library ? dlsym(library, "avdevice_register_all") : nullptr;
+    if (registerAll) reinterpret_cast<void (*)()>(registerAll)();
+}
+
+}  // namespace
 
 Container::Container(std::string name) : name(std::move(name)) { KeepQuiet(); }
 
@@ -29,7 +42,7 @@ std::unique_ptr<Container> Container::OfSound(SharedFile file) {
 
 std::unique_ptr<Container> Container::OfWebcam(const std::string& device) {
     static std::once_flag once;
-    std::call_once(once, avdevice_register_all);
+    std::call_once(once, RegisterDevices);
     std::unique_ptr<Container> opened(new Container(device));
     const AVInputFormat* webcam = av_find_input_format("v4l2");
     if (!webcam) throw Error("{}: webcams are not supported here", device);

@@ -6,6 +6,7 @@ extern "C" {
 }
 
 #include <algorithm>
+#include <cstring>
 
 #include "core/Error.h"
 
@@ -21,13 +22,18 @@ bool HasColorPlanes(const AVFrame& frame) {
     return format && format->nb_components >= 3 && !(format->flags & AV_PIX_FMT_FLAG_RGB);
 }
 
-/// FFmpeg's vector code reads and writes past the end of a row, so it is only given memory of its own.
-Owned<AVFrame> NewFrame(Size size, AVPixelFormat format) {
+Owned<AVFrame> EmptyFrame(Size size, AVPixelFormat format) {
     KeepQuiet();
     auto frame = Own(av_frame_alloc());
     frame->width = size.x;
     frame->height = size.y;
     frame->format = format;
+    return frame;
+}
+
+/// FFmpeg's vector code reads and writes past the end of a row, so it is never given a picture's rows as they are.
+Owned<AVFrame> NewFrame(Size size, AVPixelFormat format) {
+    auto frame = EmptyFrame(size, format);
     Check(av_frame_get_buffer(frame.get(), 0), kWhat);
     return frame;
 }
@@ -75,24 +81,41 @@ Picture Turned(Picture picture, int quarterTurns) {
 
 Owned<AVFrame> Scaler::Convert(const AVFrame& frame, Size size, AVPixelFormat format) {
     auto result = NewFrame(size, format);
-    // Between two kinds of colour planes the coding stays as it is, which spares a detour through RGB.
-    const bool bt709 = HasColorPlanes(frame) ? IsBt709(frame) : IsBt709(*result);
-    result->colorspace = bt709 ? AVCOL_SPC_BT709 : AVCOL_SPC_BT470BG;
-    result->color_range = IsFullRange(*result) ? AVCOL_RANGE_JPEG : AVCOL_RANGE_MPEG;
-
-    SetUp({SizeOf(frame), size, PixelsOf(frame), format, IsFullRange(frame), IsFullRange(*result), bt709});
-    Check(
-        sws_scale(context.get(), frame.data, frame.linesize, 0, frame.height, result->data, result->linesize),
-        kWhat);
+    Scale(frame, *result);
     return result;
 }
 
 Picture Scaler::ToPicture(const AVFrame& frame, Size size, PixelFormat format) {
-    const auto converted = Convert(frame, size, FormatOf(format));
-    Picture picture(size, format);
-    const int row = size.x * picture.Channels();
-    av_image_copy_plane(picture.pixels.data(), row, converted->data[0], converted->linesize[0], row, size.y);
+    // The picture's own memory is lent with aligned, padded rows, which are then closed up: a photograph is too
+    // large to be held twice.
+    constexpr int kAlignment = 64;
+    const auto lent = EmptyFrame(size, FormatOf(format));
+    Check(av_image_check_size(size.x, size.y, 0, nullptr), kWhat);
+    const int row = size.x * static_cast<int>(format);
+    const int paddedRow = (row / kAlignment + 2) * kAlignment;
+    Picture picture({paddedRow, size.y + 2}, PixelFormat::Grey);
+    std::uint8_t* const start = picture.pixels.data();
+    lent->data[0] = start + kAlignment - reinterpret_cast<std::uintptr_t>(start) % kAlignment;
+    lent->linesize[0] = paddedRow;
+    Scale(frame, *lent);
+
+    for (std::size_t y = 0; y < std::size_t(size.y); ++y) {
+        std::memmove(start + y * row, lent->data[0] + y * paddedRow, row);
+    }
+    picture.size = size;
+    picture.format = format;
+    picture.pixels.resize(std::size_t(row) * size.y);
     return picture;
+}
+
+void Scaler::Scale(const AVFrame& from, AVFrame& to) {
+    // Between two kinds of colour planes the coding stays as it is, which spares a detour through RGB.
+    const bool bt709 = HasColorPlanes(from) ? IsBt709(from) : IsBt709(to);
+    to.colorspace = bt709 ? AVCOL_SPC_BT709 : AVCOL_SPC_BT470BG;
+    to.color_range = IsFullRange(to) ? AVCOL_RANGE_JPEG : AVCOL_RANGE_MPEG;
+
+    SetUp({SizeOf(from), SizeOf(to), PixelsOf(from), PixelsOf(to), IsFullRange(from), IsFullRange(to), bt709});
+    Check(sws_scale(context.get(), from.data, from.linesize, 0, from.height, to.data, to.linesize), kWhat);
 }
 
 void Scaler::SetUp(const Setup& wanted) {

@@ -40,6 +40,7 @@ private:
         bool operator==(const Setup&) const = default;
     };
 
+    void Scale(const AVFrame& from, AVFrame& to);
     void SetUp(const Setup& wanted);
 
     Quality quality;

@@ -26,6 +26,14 @@ void TextureCopy::Bind(Texture& texture, Unit unit) {
     planes[2].Bind(texture);
 }
 
+void TextureCopy::CopyIntoTarget(PictureTexture& texture) {
+    Bind(texture, Unit::Spare);
+    const Size size = planes[0].StoredSize();
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer.Id());
+    glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, planes[0].Id(), 0);
+    glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+}
+
 Size TextureCopy::BindAsTarget(const RenderTexture& target) {
     Activate(Unit::Spare);
     Refresh(target);

@@ -18,6 +18,9 @@ public:
     /// Uploads what has changed, then binds it. A video's planes of colour go along only with the main unit.
     void Bind(Texture& texture, Unit unit);
 
+    /// Uploads what has changed, then copies it texel for texel into the bound target.
+    void CopyIntoTarget(PictureTexture& texture);
+
     /// Makes it what is drawn into and read from, all over. Returns its size on the card.
     Size BindAsTarget(const RenderTexture& target);
     /// Gives the bound target a depth buffer, if it has none yet.

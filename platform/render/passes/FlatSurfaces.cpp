@@ -56,6 +56,14 @@ std::optional<Curtain> FindCurtain(std::span<const VisibleItem> visible, Vector3
     return Curtain{fromWorld, fromWorld * Vector4(eye, 1)};
 }
 
+VisibleItem* FindFlatCatcher(std::span<VisibleItem> visible, float leastArea) {
+    for (VisibleItem& each : visible) {
+        if (each.item->material->shading != Shading::ShadowCatcher) continue;
+        if (each.area.Size().x * each.area.Size().y >= leastArea && SquareToWorld(*each.item)) return &each;
+    }
+    return nullptr;
+}
+
 void ConfineCatchers(std::vector<VisibleItem>& visible, const Pass& pass) {
     for (VisibleItem& each : visible) {
         if (each.item->material->shading != Shading::ShadowCatcher) continue;

@@ -13,4 +13,7 @@ std::optional<Curtain> FindCurtain(std::span<const VisibleItem> visible, Vector3
 /// catcher often fills the view, and the shadow only a small part of it.
 void ConfineCatchers(std::vector<VisibleItem>& visible, const Pass& pass);
 
+/// The first flat shadow catcher that covers at least so much of the unit square; null when there is none.
+VisibleItem* FindFlatCatcher(std::span<VisibleItem> visible, float leastArea);
+
 }  // namespace arshow::passes

@@ -33,7 +33,7 @@ ShaderVariant VariantFor(const DrawItem& item, const Pass& pass, const Lighting:
         return ColoredVariant(ShaderKind::Unlit, item);
     }
 
-    ShaderVariant variant{.kind = ShaderKind::Catcher};
+    ShaderVariant variant{.kind = ShaderKind::Catcher, .hasTexture = bool(item.texture)};
     if (material.shading == Shading::Lit) {
         variant = ColoredVariant(ShaderKind::Lit, item);
         variant.hasMetallicRoughness = bool(material.metallicRoughnessTexture);

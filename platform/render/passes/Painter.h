@@ -10,12 +10,14 @@ namespace arshow::passes {
 
 /// The shadow map that is bound, as the surfaces that it falls on read it.
 struct Shadow {
-    /// From the world into the map's unit cube.
+    /// From the world into the light's clip space, and into the map's unit cube.
+    Matrix toClip;
     Matrix fromWorld;
     Vector3 lightDirection;
     /// The width of a texel in the world.
     float texelWidth = 0;
     bool isSoft = false;
+    Size size;
 };
 
 /// A flat depth-only surface. What it hides from the eye casts no shadow either.

@@ -24,6 +24,14 @@ void BeginRegion(TexelRegion region) {
     glClear(GL_DEPTH_BUFFER_BIT);
 }
 
+/// The filter of a soft shadow is dear. On a flat catcher that covers many more pixels than the map has texels, it is
+/// better run once for each texel.
+VisibleItem* FindDearCatcher(std::span<VisibleItem> visible, const Pass& pass, Size targetSize) {
+    if (!pass.shadow || !pass.shadow->isSoft) return nullptr;
+    const Vector2 mapShare = Vector2(pass.shadow->size) / Vector2(targetSize);
+    return FindFlatCatcher(visible, 2 * mapShare.x * mapShare.y);
+}
+
 void Fill(Color color) {
     glClearColor(color.r, color.g, color.b, color.a);
     glClear(GL_COLOR_BUFFER_BIT);
@@ -39,13 +47,19 @@ void ViewPainter::PaintView(RenderTexture& target, const DrawList& list, const V
     pass.shadow = shadowMap.Draw(painter, view.lighting.ShadowCaster(), list, visible, target.Dimensions());
     ConfineCatchers(visible, pass);
 
+    DrawItem quickCatcher;
+    if (VisibleItem* catcher = FindDearCatcher(visible, pass, target.Dimensions())) {
+        quickCatcher = WithShadowDrawn(*catcher->item, pass);
+        catcher->item = &quickCatcher;
+    }
+
     pass.targetSize = Bind(target);
     const TexelRegion region = ColoredRegion(visible, pass.targetSize);
-    if (region.IsEmpty()) return PaintBackground(view, pass.targetSize);
+    if (region.IsEmpty()) return FillTarget(view, pass.targetSize);
 
     // Without a background the canvas would not know what the edges are to blend into.
     if (view.smoothEdges && (view.backdrop || view.background)) {
-        if (region.Extent() != pass.targetSize) PaintBackground(view, pass.targetSize);
+        if (region.Extent() != pass.targetSize) FillTarget(view, pass.targetSize);
         smoothCanvas.Bind(pass.targetSize);
         BeginRegion(region);
         PaintBackground(view, pass.targetSize);
@@ -54,7 +68,7 @@ void ViewPainter::PaintView(RenderTexture& target, const DrawList& list, const V
         smoothCanvas.Resolve(region);
     } else {
         painter.CopyOf(target).NeedDepth();
-        PaintBackground(view, pass.targetSize);
+        FillTarget(view, pass.targetSize);
         BeginRegion(region);
         PaintItems(visible, pass);
     }
@@ -63,6 +77,25 @@ void ViewPainter::PaintView(RenderTexture& target, const DrawList& list, const V
 void ViewPainter::PaintItems(std::span<const VisibleItem> items, const Pass& pass) {
     for (const VisibleItem& each : items) {
         painter.Paint(*each.item, pass, each.writesDepth ? DepthUse::TestAndWrite : DepthUse::Test);
+    }
+}
+
+DrawItem ViewPainter::WithShadowDrawn(DrawItem catcher, Pass pass) {
+    if (!flatShadow) flatShadow = Make<RenderTexture>(pass.shadow->size);
+    Clear(*flatShadow, {0, 0, 0, 0});
+    // Without depth, so that nothing is cut off for lying beyond the casters.
+    pass.toClip = Compose({}, {}, {1, 1, 0}) * pass.shadow->toClip;
+    painter.Paint(catcher, pass, DepthUse::None);
+    catcher.texture = flatShadow;
+    return catcher;
+}
+
+void ViewPainter::FillTarget(const View& view, Size targetSize) {
+    const auto picture = view.backdrop ? view.backdrop->texture.As<PictureTexture>() : nullptr;
+    if (picture && picture->Dimensions() == targetSize && picture->Pixels().format == PixelFormat::Rgba) {
+        painter.CopyOf(*picture).CopyIntoTarget(*picture);
+    } else {
+        PaintBackground(view, targetSize);
     }
 }
 

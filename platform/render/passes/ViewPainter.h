@@ -9,7 +9,7 @@ namespace arshow::passes {
 struct View {
     Matrix projection;
     Lighting lighting;
-    /// What fills the target first: the backdrop, else the colour, else nothing.
+    /// What fills the target first: the backdrop, a picture cropped to its shape, else the colour, else nothing.
     Shared<Material> backdrop;
     std::optional<Color> background;
     bool smoothEdges = false;
@@ -32,11 +32,16 @@ public:
 
 private:
     void PaintItems(std::span<const VisibleItem> items, const Pass& pass);
+    /// Into the bound target itself, where a picture of its size need only be copied.
+    void FillTarget(const View& view, Size targetSize);
     void PaintBackground(const View& view, Size targetSize);
+    /// Draws a flat catcher from the light, and returns one that only looks its shadow up there.
+    DrawItem WithShadowDrawn(DrawItem catcher, Pass pass);
 
     Painter painter;
     ShadowMap shadowMap;
     SmoothCanvas smoothCanvas;
+    Shared<RenderTexture> flatShadow;
 };
 
 }  // namespace arshow::passes

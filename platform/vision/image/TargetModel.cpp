@@ -33,19 +33,19 @@ cv::Mat1b AtWorkingSize(const Picture& picture) {
 
 /// The variance of the gradient around each pixel, in the directions where it is least and greatest.
 std::pair<cv::Mat1f, cv::Mat1f> GradientVariances(const cv::Mat1b& level) {
-    const auto mean = [](const cv::Mat& values) {
-        cv::Mat1f result;
-        cv::blur(values, result, {Patch::kSide - 3, Patch::kSide - 3});
-        return result;
-    };
-    cv::Mat1f dx, dy, spread;
+    cv::Mat1f dx, dy;
     cv::Sobel(level, dx, CV_32F, 1, 0, 3, 1.0 / 8);
     cv::Sobel(level, dy, CV_32F, 0, 1, 3, 1.0 / 8);
-    const cv::Mat1f meanX = mean(dx), meanY = mean(dy);
-    const cv::Mat1f xx = mean(dx.mul(dx)) - meanX.mul(meanX), yy = mean(dy.mul(dy)) - meanY.mul(meanY);
-    const cv::Mat1f xy = mean(dx.mul(dy)) - meanX.mul(meanY);
-    cv::magnitude((xx - yy) / 2, xy, spread);
-    return {(xx + yy) / 2 - spread, (xx + yy) / 2 + spread};
+    // All in place: each of these takes megabytes.
+    cv::Mat1f xx = dx.mul(dx), yy = dy.mul(dy), xy = dx.mul(dy);
+    for (cv::Mat1f values : {dx, dy, xx, yy, xy}) cv::blur(values, values, {Patch::kSide - 3, Patch::kSide - 3});
+    for (int at = 0; at < static_cast<int>(level.total()); ++at) {
+        const float alongX = xx(at) - dx(at) * dx(at), alongY = yy(at) - dy(at) * dy(at);
+        const float spread = glm::length(Vector2((alongX - alongY) / 2, xy(at) - dx(at) * dy(at)));
+        xx(at) = (alongX + alongY) / 2 - spread;
+        yy(at) = (alongX + alongY) / 2 + spread;
+    }
+    return {xx, yy};
 }
 
 struct Spot {

@@ -23,6 +23,9 @@ struct Find {
 /// targets take little longer than one. Cheap to make; searching is for a worker, one picture at a time.
 class TargetSearch {
 public:
+    /// So many searches in a row look at a picture in every way that there is.
+    static constexpr int kRound = 4;
+
     explicit TargetSearch(TargetModels targets) : targets(std::move(targets)) {}
 
     /// The targets that are in the picture besides those being followed. One is found in the place of a

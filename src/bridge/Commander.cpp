@@ -8,6 +8,7 @@
 #include "animation/Tween.h"
 #include "bridge/ErrorFormate.h"
 #include "bridge/LibraryBridge.h"
+#include "core/Memory.h"
 #include "engine/Application.h"
 #include "render/Graphics.h"
 #include "scanning/ScanManagerBasic.h"
@@ -19,6 +20,9 @@
 
 namespace arshow {
 namespace {
+
+/// By then the last task's background work has ended, and a host that had a next task ready has sent it.
+constexpr float kSecondsUntilIdle = 0.5f;
 
 Language ParseLanguage(const std::optional<std::string>& lang) {
     if (!lang) return Language::zh_Simp;
@@ -153,6 +157,10 @@ void Commander::SelectScanMode(std::string_view value) {
 void Commander::OnSceneLoaded(const std::string& name) {
     task = name == kNullScene || name == kEnterScene ? Task::None : Task::Running;
     SendDueStatus();
+    if (name != kNullScene) return;
+    World::Get().CallAfter(this, kSecondsUntilIdle, [this] {
+        if (!IsBusy()) ReturnFreeMemory();
+    });
 }
 
 void Commander::LoadCompleted() {

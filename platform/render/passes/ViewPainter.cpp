@@ -81,7 +81,9 @@ void ViewPainter::PaintItems(std::span<const VisibleItem> items, const Pass& pas
 }
 
 DrawItem ViewPainter::WithShadowDrawn(DrawItem catcher, Pass pass) {
-    if (!flatShadow) flatShadow = Make<RenderTexture>(pass.shadow->size);
+    if (!flatShadow || flatShadow->Dimensions() != pass.shadow->size) {
+        flatShadow = Make<RenderTexture>(pass.shadow->size);
+    }
     Clear(*flatShadow, {0, 0, 0, 0});
     // Without depth, so that nothing is cut off for lying beyond the casters.
     pass.toClip = Compose({}, {}, {1, 1, 0}) * pass.shadow->toClip;

@@ -11,9 +11,12 @@ namespace {
 
 /// Copying, writing and reading a value all recurse, so its depth is bounded before it exists.
 constexpr int kMaxNesting = 128;
+/// Two bytes of text make a value of many times that size.
+constexpr int kMaxValues = 4'000'000;
 
-bool NestsTooDeeply(std::string_view text) {
+void CheckBounds(std::string_view text, std::string_view what) {
     int depth = 0;
+    int values = 0;
     bool inString = false;
     for (std::size_t at = 0; at < text.size(); ++at) {
         const char letter = text[at];
@@ -22,12 +25,15 @@ bool NestsTooDeeply(std::string_view text) {
         } else if (inString) {
             if (letter == '\\') ++at;
         } else if (letter == '[' || letter == '{') {
-            if (++depth > kMaxNesting) return true;
+            if (++depth > kMaxNesting) throw Error("{} is nested deeper than {} levels", what, kMaxNesting);
+            ++values;
         } else if (letter == ']' || letter == '}') {
             --depth;
+        } else if (letter == ',') {
+            ++values;
         }
+        if (values > kMaxValues) throw Error("{} holds more than {} values", what, kMaxValues);
     }
-    return false;
 }
 
 Error SyntaxError(std::string_view what, std::string_view readSoFar) {
@@ -38,7 +44,7 @@ Error SyntaxError(std::string_view what, std::string_view readSoFar) {
 }  // namespace
 
 std::shared_ptr<const Json> ParseJson(std::string_view text, std::string_view what) {
-    if (NestsTooDeeply(text)) throw Error("{} is nested deeper than {} levels", what, kMaxNesting);
+    CheckBounds(text, what);
     // The parser would take a NUL for the end of the text.
     if (const auto nul = text.find('\0'); nul != text.npos) throw SyntaxError(what, text.substr(0, nul));
     try {

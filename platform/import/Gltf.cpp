@@ -6,10 +6,11 @@
 #include "scene/Catalog.h"
 
 namespace arshow {
+namespace {
 
-Shared<Template> ImportGltf(const FileSource& files, const std::string& file) {
+Shared<Template> ImportWithin(const FileSource& files, const std::string& file, MemoryBudget& budget) {
     try {
-        GltfFile gltf(files, file);
+        GltfFile gltf(files, file, budget);
         GltfAccessors accessors(gltf);
         const auto model = Make<Template>(StemOf(file));
         const std::vector<GltfNode> nodes = BuildGltfNodes(gltf, model->Root());
@@ -25,6 +26,13 @@ Shared<Template> ImportGltf(const FileSource& files, const std::string& file) {
     }
 }
 
-void RegisterImport(Catalog& catalog) { catalog.SetModelReader(ImportGltf); }
+}  // namespace
+
+Shared<Template> ImportGltf(const FileSource& files, const std::string& file) {
+    MemoryBudget budget;
+    return ImportWithin(files, file, budget);
+}
+
+void RegisterImport(Catalog& catalog) { catalog.SetModelReader(ImportWithin); }
 
 }  // namespace arshow

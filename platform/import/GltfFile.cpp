@@ -11,7 +11,6 @@
 namespace arshow {
 namespace {
 
-constexpr std::size_t kMaxBytes = 768 << 20;
 constexpr double kLargestNumber = 1e12;
 
 constexpr std::string_view kKnownExtensions[] = {"KHR_materials_emissive_strength", "KHR_materials_unlit",
@@ -65,8 +64,9 @@ float CheckedNumber(double number) {
     return float(number);
 }
 
-GltfFile::GltfFile(const FileSource& files, std::string name)
-    : files(files), name(std::move(name)), content(files.Read(this->name)) {
+GltfFile::GltfFile(const FileSource& files, std::string name, MemoryBudget& budget)
+    : files(files), budget(budget), name(std::move(name)), content(files.Read(this->name)) {
+    Spend(content.size(), 1);
     const GltfContainer container = GltfContainer::Split(content);
     binary = container.binary;
     Json document = *ParseJson(container.json, "it");
@@ -121,11 +121,6 @@ std::shared_ptr<const Picture> GltfFile::Image(int index) {
     Spend(bytes.size(), 1);
     image.picture = std::make_shared<const Picture>(DecodePicture(bytes, fmt::format("image {}", index)));
     return image.picture;
-}
-
-void GltfFile::Spend(std::size_t count, std::size_t bytesEach) {
-    if (bytesEach > 0 && count > (kMaxBytes - spentBytes) / bytesEach) throw Error("it is too large");
-    spentBytes += count * bytesEach;
 }
 
 }  // namespace arshow

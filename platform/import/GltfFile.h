@@ -7,6 +7,7 @@
 #include "core/Error.h"
 #include "core/FileSource.h"
 #include "core/Json.h"
+#include "core/MemoryBudget.h"
 #include "core/Picture.h"
 
 namespace arshow {
@@ -29,7 +30,7 @@ float CheckedNumber(double number);
 /// beyond their ends and from anywhere on the disk: those are read here, when they are first needed.
 class GltfFile {
 public:
-    GltfFile(const FileSource& files, std::string name);
+    GltfFile(const FileSource& files, std::string name, MemoryBudget& budget);
     GltfFile(const GltfFile&) = delete;
     GltfFile& operator=(const GltfFile&) = delete;
 
@@ -39,7 +40,7 @@ public:
 
     /// Accounts for memory that is about to be taken, and throws once the file has asked for too much: a few
     /// bytes of it can declare gigabytes.
-    void Spend(std::size_t count, std::size_t bytesEach);
+    void Spend(std::size_t count, std::size_t bytesEach) { budget.Spend(count, bytesEach); }
 
 private:
     /// Where the bytes of a buffer or an image are, and once read, what they hold.
@@ -54,6 +55,7 @@ private:
     ByteView Buffer(int index);
 
     const FileSource& files;
+    MemoryBudget& budget;
     std::string name;
     Bytes content;
     /// The binary chunk, within `content`.
@@ -61,7 +63,6 @@ private:
     std::vector<Source> buffers;
     std::vector<Source> images;
     tinygltf::Model model;
-    std::size_t spentBytes = 0;
 };
 
 }  // namespace arshow

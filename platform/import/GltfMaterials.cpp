@@ -5,8 +5,7 @@
 namespace arshow {
 namespace {
 
-/// Sixteen textures of 4096 by 4096.
-constexpr std::size_t kMaxTexels = 256 << 20;
+constexpr std::size_t kBytesOfTexel = 4;
 
 /// A null value when the extension or its member is not there.
 tinygltf::Value ExtensionMember(const tinygltf::ExtensionMap& extensions, const char* name, const char* key) {
@@ -114,8 +113,7 @@ Shared<Texture> GltfMaterials::TextureAt(int index) {
     texture->wrapV = WrapOf(sampler.wrapT);
     texture->smooth = sampler.magFilter != TINYGLTF_TEXTURE_FILTER_NEAREST;
 
-    texels += std::size_t(texture->Width()) * texture->Height();
-    if (texels > kMaxTexels) throw Error("its textures are too large");
+    file.Spend(std::size_t(texture->Width()) * texture->Height(), kBytesOfTexel);
     return texture;
 }
 

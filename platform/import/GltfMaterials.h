@@ -33,7 +33,6 @@ private:
     std::map<int, GltfSurface> surfaces;
     /// By image and sampler.
     std::map<std::pair<int, int>, Shared<Texture>> textures;
-    std::size_t texels = 0;
 };
 
 }  // namespace arshow

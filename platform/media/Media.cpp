@@ -9,6 +9,7 @@
 #include "media/VideoClip.h"
 #include "media/VideoPlayer.h"
 #include "media/sound/Mixer.h"
+#include "media/sound/SampleStore.h"
 #include "render/Graphics.h"
 #include "scene/Catalog.h"
 #include "scene/World.h"
@@ -56,11 +57,13 @@ void RegisterMedia(Catalog& catalog) {
     RegisterTextures(catalog, DecodePicture);
     catalog.AddReader<AudioClip>([](const Json& value, TemplateReader& reader) {
         const std::string name = FileName(value);
-        return AudioClip::Decode(reader.Files().Read(name), name);
+        const auto clip = AudioClip::Decode(reader.ReadFile(name), name);
+        reader.Budget().Spend(clip->Samples().Decoded().samples, sizeof(sound::Sample));
+        return clip;
     });
     catalog.AddReader<VideoClip>([](const Json& value, TemplateReader& reader) {
         const std::string name = FileName(value);
-        return Make<VideoClip>(reader.Files().Read(name), name);
+        return Make<VideoClip>(reader.ReadFile(name), name);
     });
 }
 

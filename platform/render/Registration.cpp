@@ -12,6 +12,7 @@ namespace arshow {
 namespace {
 
 constexpr float kMaxRenderTextureSide = 4096;
+constexpr std::size_t kBytesOfRenderedTexel = 8;  // Colour and depth.
 
 template <class T>
 T ReadObject(const Json& value, TemplateReader& reader) {
@@ -53,6 +54,7 @@ Shared<RenderTexture> ReadRenderTexture(const Json& value, TemplateReader& reade
     if (glm::clamp(size, 1.0f, kMaxRenderTextureSide) != size) {
         throw Error("A render texture's size lies between 1 and {}", kMaxRenderTextureSide);
     }
+    reader.Budget().Spend(std::size_t(size.x * size.y), kBytesOfRenderedTexel);
     return Make<RenderTexture>(Size(size));
 }
 
@@ -80,7 +82,9 @@ void RegisterTextures(Catalog& catalog, std::function<Picture(ByteView, const st
 
         const auto form = value.is_string() ? PictureTextureForm{value.get<std::string>()}
                                             : ReadObject<PictureTextureForm>(value, reader);
-        auto texture = Make<PictureTexture>(decode(reader.Files().Read(form.file), form.file));
+        Picture picture = decode(reader.ReadFile(form.file), form.file);
+        reader.Budget().Spend(picture.pixels.size());
+        auto texture = Make<PictureTexture>(std::move(picture));
         texture->name = StemOf(form.file);
         texture->wrapU = texture->wrapV = form.wrap;
         texture->smooth = form.smooth;

@@ -8,7 +8,7 @@ namespace {
 Shared<TextFile> ReadTextFile(const Json& value, TemplateReader& reader) {
     const auto file = Make<TextFile>();
     ReadValue(value, file->name, Reading::Strict, "The name of a text file");
-    file->text = AsText(reader.Files().Read(file->name));
+    file->text = AsText(reader.ReadFile(file->name));
     return file;
 }
 
@@ -20,11 +20,6 @@ Catalog::~Catalog() = default;
 
 void Catalog::AddType(ObjectKind kind, ComponentMaker make) {
     types.emplace(TypeName(kind.type), ComponentType{kind, make});
-}
-
-void Catalog::SetModelReader(
-    std::function<Shared<Template>(const FileSource&, const std::string& file)> read) {
-    readModel = std::move(read);
 }
 
 Ref<Component> Catalog::FindComponent(const SceneObject& object, std::string_view type) const {

@@ -33,8 +33,8 @@ public:
     }
 
     /// Says how the file of a "model" key becomes a template.
-    void SetModelReader(
-        std::function<Shared<class Template>(const FileSource&, const std::string& file)> read);
+    using ModelReader = Shared<class Template> (*)(const FileSource&, const std::string& file, MemoryBudget&);
+    void SetModelReader(ModelReader read) { readModel = read; }
 
     /// The first component on an object that is of the named type or derived from it; for clips and scripts.
     Ref<Component> FindComponent(const SceneObject& object, std::string_view type) const;
@@ -59,7 +59,7 @@ private:
 
     std::map<std::string, ComponentType, std::less<>> types;
     std::map<std::type_index, std::function<Shared<Resource>(const Json&, TemplateReader&)>> readers;
-    std::function<Shared<class Template>(const FileSource&, const std::string&)> readModel;
+    ModelReader readModel = nullptr;
 };
 
 /// A built-in resource by its file name, such as "UI/en/Save.png"; empty when there is no such file.

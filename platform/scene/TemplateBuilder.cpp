@@ -37,6 +37,27 @@ void SetLayerOfTree(SceneObject& object, int layer) {
     for (const auto& child : object.Children()) SetLayerOfTree(*child, layer);
 }
 
+std::string NameOfType(const Component& component) { return TypeName(typeid(component)); }
+
+std::size_t BytesOf(const Value& value) {
+    std::size_t bytes = sizeof value;
+    if (const auto* text = std::get_if<std::string>(&value)) bytes += text->size();
+    if (const auto* list = std::get_if<ValueList>(&value)) {
+        for (const Value& element : *list) bytes += BytesOf(element);
+    }
+    if (const auto* map = std::get_if<ValueMap>(&value)) {
+        for (const auto& [key, member] : *map) bytes += BytesOf(member);
+    }
+    return bytes;
+}
+
+/// Copies share resources, but each has texts and lists of its own.
+std::size_t BytesOfCopy(const SceneObject& object) {
+    std::size_t bytes = object.name.size() + object.tag.size();
+    for (const auto& component : object.Components()) bytes += BytesOf(FieldList::Of(*component).GetAll());
+    return bytes;
+}
+
 void ReadSettings(const JsonReader& json, SceneObject& object) {
     object.tag = ReadKey<std::string>(json, "tag").value_or(object.tag);
     if (const auto layer = ReadKey<int>(json, "layer")) {
@@ -60,7 +81,7 @@ Shared<Template> TemplateBuilder::Build(const Json& json, std::string name) {
     BuildObject(json, root);
     for (const auto& [component, fields] : unread) {
         const auto place =
-            fmt::format("{}: {}", PlaceOf(*component->Self()), TypeName(typeid(*component.Get())));
+            fmt::format("{}: {}", PlaceOf(*component->Self()), NameOfType(*component));
         FieldList::Of(*component).Read(JsonReader(*fields, Reading::Strict, place), {reader, &root}, "type");
     }
     return result;
@@ -93,6 +114,7 @@ void TemplateBuilder::StartFrom(const JsonReader& file, SceneObject& object) {
     ReadField(file, source, {reader});
     source->Root()->Walk(Among::All, [this](const SceneObject& part) {
         Count(1 + part.components.size());
+        reader.budget.Spend(BytesOfCopy(part));
         return false;
     });
     source->Root()->CopyInto(object);
@@ -105,7 +127,7 @@ void TemplateBuilder::BuildComponents(const JsonReader& list, SceneObject& objec
         const auto type = ReadKey<std::string>(json, "type");
         if (!type) json.Refuse("given a \"type\"");
         const auto same = std::ranges::find_if(inherited, [&](const Ref<Component>& component) {
-            return TypeName(typeid(*component.Get())) == *type;
+            return NameOfType(*component) == *type;
         });
         if (same == inherited.end()) {
             unread.push_back(

@@ -11,8 +11,15 @@ namespace arshow {
 namespace {
 
 constexpr std::size_t kMaxSteps = 16;
+constexpr std::size_t kBytesMadeOfJsonByte = 32;
 
 }  // namespace
+
+Bytes TemplateReader::ReadFile(const std::string& name) {
+    Bytes content = files.Read(name);
+    budget.Spend(content.size());
+    return content;
+}
 
 void TemplateReader::ReadFields(const Json& object, FieldList& fields) {
     const std::string what = underWay.empty() ? "The object" : TypeName(*underWay.back().type);
@@ -52,7 +59,7 @@ Shared<Resource> TemplateReader::Read(const Step& step, const Json& value) {
 
     const std::string origin = step.name.empty() ? files.Name() : files.Name() + ": " + step.name;
     const bool standsForFile = extension == ".json" && *step.type != typeid(TextFile);
-    const auto inFile = standsForFile ? ParseJson(AsText(files.Read(step.name)), origin) : nullptr;
+    const auto inFile = standsForFile ? ReadJsonFile(step.name, origin) : nullptr;
     const Json& content = inFile ? *inFile : value;
     if (isTemplate) return TemplateBuilder(*this, origin).Build(content, StemOf(step.name));
 
@@ -62,10 +69,16 @@ Shared<Resource> TemplateReader::Read(const Step& step, const Json& value) {
     return reader->second(content, *this);
 }
 
-Shared<Template> TemplateReader::ReadModel(const std::string& file) const {
+Shared<Template> TemplateReader::ReadModel(const std::string& file) {
     const auto& read = Catalog::Get().readModel;
     if (!read) throw Error("\"{}\" cannot be read: models are not known here", file);
-    return read(files, file);
+    return read(files, file, budget);
+}
+
+std::shared_ptr<const Json> TemplateReader::ReadJsonFile(const std::string& name, const std::string& origin) {
+    const Bytes text = ReadFile(name);
+    budget.Spend(text.size(), kBytesMadeOfJsonByte);
+    return ParseJson(AsText(text), origin);
 }
 
 }  // namespace arshow

@@ -6,6 +6,7 @@
 
 #include "core/FileSource.h"
 #include "core/Json.h"
+#include "core/MemoryBudget.h"
 #include "scene/Resource.h"
 
 namespace arshow {
@@ -16,9 +17,12 @@ class Template;
 /// What a resource's reader is given: the files of the template being read, and the other resources in them.
 class TemplateReader {
 public:
-    explicit TemplateReader(const FileSource& files) : files(files) {}
+    explicit TemplateReader(const FileSource& files, MemoryBudget budget = MemoryBudget()) : files(files), budget(budget) {}
 
-    const FileSource& Files() const { return files; }
+    /// The content of a file, counted against the budget.
+    Bytes ReadFile(const std::string& name);
+    /// A reader spends on what it makes of a file, such as pixels and samples.
+    MemoryBudget& Budget() { return budget; }
 
     /// The resource that a JSON value stands for. One name always gives the same resource, so two fields can
     /// share it. For every kind but templates, a name ending in ".json" stands for the value that file holds.
@@ -57,9 +61,11 @@ private:
     Shared<Resource> LoadNamed(const std::string& name, Kind kind);
     Shared<Resource> Take(Step step, const Json& value);
     Shared<Resource> Read(const Step& step, const Json& value);
-    Shared<Template> ReadModel(const std::string& file) const;
+    Shared<Template> ReadModel(const std::string& file);
+    std::shared_ptr<const Json> ReadJsonFile(const std::string& name, const std::string& origin);
 
     const FileSource& files;
+    MemoryBudget budget;
     std::multimap<std::string, Shared<Resource>> loaded;
     std::vector<Step> underWay;  ///< The resources being read, outermost first.
     std::size_t partsMade = 0;   ///< Objects and components, in all the templates read so far.

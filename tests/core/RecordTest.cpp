@@ -88,6 +88,7 @@ TEST(Json, BadTextIsRefusedWithoutBeingQuoted) {
         {"", "not valid JSON"},
         {"[1e999]", "too large"},
         {std::string(100'000, '['), "nested"},
+        {std::string(5'000'000, ','), "values"},
     };
     for (const auto& row : cases) {
         EXPECT_THAT([&] { ParseJson(row.first, "command"); },

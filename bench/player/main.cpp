@@ -14,7 +14,8 @@ namespace {
 constexpr int kRounds = 7;
 
 /// Times both from the idle player, to which the back button returns it.
-bench::Timings CompareFromIdle(Play& play, const std::function<void()>& subject, const std::function<void()>& baseline) {
+bench::Timings CompareFromIdle(Play& play, const std::function<void()>& subject,
+                               const std::function<void()>& baseline) {
     return bench::Compare(subject, baseline, kRounds, bench::Clock::Wall, [&] {
         if (!play.Errors().empty()) throw Error("The show has failed: {}", play.Errors().front());
         if (!play.desktop.player.IsBusy()) return;
@@ -43,7 +44,8 @@ std::string CommandWith(int count) {
 void ManyAssets() {
     Play play;
     const std::string many = CommandWith(1000), few = CommandWith(100);
-    const auto timings = CompareFromIdle(play, [&] { play.Start(many); }, [&] { play.Start(few); });
+    const auto timings = CompareFromIdle(
+        play, [&] { play.Start(many); }, [&] { play.Start(few); });
     bench::ReportRatio("A command with 1,000 assets is ready, to one with 100", timings, 12);
 }
 
@@ -62,7 +64,8 @@ void LargePictures() {
     const auto decodeAll = [&] {
         for (const std::string& name : names) DecodePicture(file, name);
     };
-    const auto timings = CompareFromIdle(play, [&] { play.Start(command); }, decodeAll);
+    const auto timings = CompareFromIdle(
+        play, [&] { play.Start(command); }, decodeAll);
     bench::ReportRatio("20 pictures of 2048x2048 are ready, to decoding them in turn", timings, 0.5);
 }
 

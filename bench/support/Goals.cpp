@@ -55,9 +55,10 @@ Timings Compare(const std::function<void()>& subject, const std::function<void()
 
 void ReportRatio(std::string_view what, Timings timings, double atMost) {
     const double ratio = timings.subject / timings.baseline;
-    PrintRow(what,
-             fmt::format("{:.3g} x ({:.4g} / {:.4g} ms)", ratio, timings.subject * 1e3, timings.baseline * 1e3),
-             fmt::format("at most {:.3g} x", atMost), ratio <= atMost);
+    PrintRow(
+        what,
+        fmt::format("{:.3g} x ({:.4g} / {:.4g} ms)", ratio, timings.subject * 1e3, timings.baseline * 1e3),
+        fmt::format("at most {:.3g} x", atMost), ratio <= atMost);
 }
 
 void ReportAtMost(std::string_view what, double value, double goal, std::string_view unit) {

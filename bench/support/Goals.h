@@ -16,8 +16,9 @@ struct Timings {
 
 /// Times two pieces of work in alternating rounds, so that both meet the same machine, and gives the medians.
 /// The processor clock counts all the threads of the process. `tidy` follows each piece, and is not timed.
-Timings Compare(const std::function<void()>& subject, const std::function<void()>& baseline, int rounds = 15,
-                Clock clock = Clock::Wall, const std::function<void()>& tidy = [] {});
+Timings Compare(
+    const std::function<void()>& subject, const std::function<void()>& baseline, int rounds = 15,
+    Clock clock = Clock::Wall, const std::function<void()>& tidy = [] {});
 
 /// Reports a time as a ratio to its baseline.
 void ReportRatio(std::string_view what, Timings timings, double atMost);

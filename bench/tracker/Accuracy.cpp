@@ -22,7 +22,8 @@ struct Tally {
         jitter = std::max(jitter, other.jitter);
     }
     double PercentTracked() const {
-        return 100.0 * std::ranges::count_if(errors, [](float error) { return error <= kTolerance; }) / frames;
+        return 100.0 * std::ranges::count_if(errors, [](float error) { return error <= kTolerance; }) /
+               frames;
     }
     double MedianError() {
         std::ranges::sort(errors);
@@ -68,7 +69,8 @@ void ReportAccuracy(const std::vector<Photograph>& photographs) {
 
     Tally present, absent;
     double worstCondition = 100, jitter = 0;
-    fmt::print("{:<22}{:>8}{:>8}{:>14}{:>16}\n", "condition", "frames", "found", "within 5 px", "median error");
+    fmt::print("{:<22}{:>8}{:>8}{:>14}{:>16}\n", "condition", "frames", "found", "within 5 px",
+               "median error");
     for (const Condition& condition : Conditions()) {
         const bool isAbsent = condition.subject == Subject::Absent;
         Tally tally;

@@ -7,7 +7,9 @@ namespace {
 
 using studio::Camera;
 
-float Wave(float frame, float period, float phase) { return std::sin(2 * std::numbers::pi_v<float> * frame / period + phase); }
+float Wave(float frame, float period, float phase) {
+    return std::sin(2 * std::numbers::pi_v<float> * frame / period + phase);
+}
 
 /// From 0 at the first frame to 1 a little before the last, without a jolt.
 float Progress(float frame) { return glm::smoothstep(0.0f, kClipFrames - 8.0f, frame); }
@@ -32,7 +34,8 @@ Pose Tilting(const Camera& camera, float frame, int take) {
 }
 
 Pose Shrinking(const Camera& camera, float frame, int take) {
-    return camera.Facing(0.6f * std::pow(0.15f / 0.6f, Progress(frame)), Drift(frame, take), Sway(frame, take));
+    return camera.Facing(0.6f * std::pow(0.15f / 0.6f, Progress(frame)), Drift(frame, take),
+                         Sway(frame, take));
 }
 
 /// Up to 45 pixels a frame.
@@ -45,20 +48,23 @@ Pose Still(const Camera& camera, float, int take) {
     return camera.Facing(0.5f, Drift(0, take), take % 2 ? Sway(0, take) : Vector3());
 }
 
-const Condition kConditions[] = {{"handheld drift", Handheld},
-                                 {"tilt to 65 degrees", Tilting},
-                                 {"shrinking to 15 %", Shrinking},
-                                 {.name = "fast with blur", .path = Fast, .shutter = 0.5f},
-                                 {.name = "40 % covered", .path = Handheld, .covered = 0.4f},
-                                 {.name = "dim and noisy", .path = Handheld, .lighting = {.gain = 0.25f, .noise = 5}},
-                                 {"still", Still, Subject::Still},
-                                 {"another picture", Handheld, Subject::Absent}};
+const Condition kConditions[] = {
+    {"handheld drift", Handheld},
+    {"tilt to 65 degrees", Tilting},
+    {"shrinking to 15 %", Shrinking},
+    {.name = "fast with blur", .path = Fast, .shutter = 0.5f},
+    {.name = "40 % covered", .path = Handheld, .covered = 0.4f},
+    {.name = "dim and noisy", .path = Handheld, .lighting = {.gain = 0.25f, .noise = 5}},
+    {"still", Still, Subject::Still},
+    {"another picture", Handheld, Subject::Absent}};
 
 }  // namespace
 
 studio::Print Condition::PrintAt(const cv::Mat1b& picture, const Camera& camera, int frame, int take) const {
-    studio::Print print{.picture = picture, .pose = path(camera, frame, take), .covered = take % 2 ? covered : -covered};
-    if (shutter > 0) print.sweep = {path(camera, frame - shutter / 2, take), path(camera, frame + shutter / 2, take)};
+    studio::Print print{
+        .picture = picture, .pose = path(camera, frame, take), .covered = take % 2 ? covered : -covered};
+    if (shutter > 0)
+        print.sweep = {path(camera, frame - shutter / 2, take), path(camera, frame + shutter / 2, take)};
     return print;
 }
 

@@ -16,7 +16,9 @@ using Clip = std::vector<CameraPicture>;
 /// The plain way to track: ORB features, the ratio test and RANSAC, afresh in every frame.
 class PlainMatcher {
 public:
-    explicit PlainMatcher(const cv::Mat1b& target) { orb->detectAndCompute(target, {}, corners, descriptors); }
+    explicit PlainMatcher(const cv::Mat1b& target) {
+        orb->detectAndCompute(target, {}, corners, descriptors);
+    }
 
     void Match(const CameraPicture& frame) {
         std::vector<cv::KeyPoint> seen;
@@ -78,7 +80,8 @@ void ReportSpeed(const std::vector<Photograph>& photographs) {
     for (std::size_t take = 0; take < photographs.size(); ++take) {
         ImageTracker one;
         one.Add(targets[take]);
-        AddShare(searching, Compare([&] { Play(without, all); }, [&] { Play(without, one); }, 1, Clock::Processor),
+        AddShare(searching,
+                 Compare([&] { Play(without, all); }, [&] { Play(without, one); }, 1, Clock::Processor),
                  without.size() * photographs.size());
 
         const Clip with = Loop(photographs[take].picture, Clutter(photographs, take));

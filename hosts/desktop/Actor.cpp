@@ -90,6 +90,8 @@ void Actor::Write(std::string text) {
     HitKey(Key::Enter);
 }
 
-void Actor::Screenshot(const std::string& file) const { WriteFile(file, EncodePng(desktop.player.ReadScreen())); }
+void Actor::Screenshot(const std::string& file) const {
+    WriteFile(file, EncodePng(desktop.player.ReadScreen()));
+}
 
 }  // namespace arshow

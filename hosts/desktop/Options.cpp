@@ -7,7 +7,8 @@
 namespace arshow {
 namespace {
 
-constexpr const char* kFooter = R"(Each message to the host is one line of JSON on standard output; the log goes to standard error.
+constexpr const char* kFooter =
+    R"(Each message to the host is one line of JSON on standard output; the log goes to standard error.
 Exit status: 0; 1 for a failed walkthrough; 2 for bad options.
 
 In the window the mouse is a finger, Ctrl adds a mirrored second finger, and
@@ -15,7 +16,8 @@ W, A, S, D with the right button held walk the room.)";
 
 Size ParseSize(const std::string& text) {
     const auto parts = Split(text, 'x');
-    const Size size = parts.size() == 2 ? Size(ParseInt(parts[0]).value_or(0), ParseInt(parts[1]).value_or(0)) : Size();
+    const Size size =
+        parts.size() == 2 ? Size(ParseInt(parts[0]).value_or(0), ParseInt(parts[1]).value_or(0)) : Size();
     if (std::min(size.x, size.y) < 16 || std::max(size.x, size.y) > 8192) {
         throw CLI::ValidationError("--size", "has to be WIDTHxHEIGHT, each from 16 to 8192, as in 720x1280");
     }
@@ -24,7 +26,8 @@ Size ParseSize(const std::string& text) {
 
 float ParseFieldOfView(const std::string& text) {
     const float degrees = ParseFloat(text).value_or(0);
-    if (!(degrees >= 1 && degrees <= 170)) throw CLI::ValidationError("--fov", "has to be from 1 to 170 degrees");
+    if (!(degrees >= 1 && degrees <= 170))
+        throw CLI::ValidationError("--fov", "has to be from 1 to 170 degrees");
     return degrees;
 }
 
@@ -41,7 +44,8 @@ std::variant<Options, int> ParseOptions(int argc, const char* const* argv) {
     Options options;
     EngineSettings& engine = options.player.engine;
 
-    CLI::App app("Plays an augmented-reality show: runs the command and exits when its task has ended.", "arshow");
+    CLI::App app("Plays an augmented-reality show: runs the command and exits when its task has ended.",
+                 "arshow");
     app.footer(kFooter);
     const auto add = [&](const char* name, const char* value, const char* help, auto& target, auto parse) {
         const auto store = [&target, parse](const std::string& text) { target = parse(text); };
@@ -49,19 +53,25 @@ std::variant<Options, int> ParseOptions(int argc, const char* const* argv) {
     };
     const std::identity asGiven;
 
-    add("COMMAND.json", " ", "The command, as a host would send it", options.commandFile, asGiven)->check(CLI::ExistingFile);
-    add("--data", "DIR", "The persistent data folder: resource/<lineID>/, Captures/, maps/ (the current folder)",
+    add("COMMAND.json", " ", "The command, as a host would send it", options.commandFile, asGiven)
+        ->check(CLI::ExistingFile);
+    add("--data", "DIR",
+        "The persistent data folder: resource/<lineID>/, Captures/, maps/ (the current folder)",
         engine.application.dataFolder, asGiven);
     add("--platform", "NAME", "Whose resource paths apply: android (default), iphone or desktop",
         engine.application.platform, ParsePlatform);
-    add("--camera", "SOURCE", "A room file (.json), a video file or /dev/videoN (an empty room)", options.camera, asGiven);
-    add("--fov", "DEGREES", "The camera's horizontal field of view (60)", options.fieldOfView, ParseFieldOfView);
+    add("--camera", "SOURCE", "A room file (.json), a video file or /dev/videoN (an empty room)",
+        options.camera, asGiven);
+    add("--fov", "DEGREES", "The camera's horizontal field of view (60)", options.fieldOfView,
+        ParseFieldOfView);
     add("--size", "WxH", "The screen, in pixels (720x1280)", engine.graphics.screen, ParseSize);
     add("--maps", "ADDRESS", "The map store: a folder or an http(s) address (maps/ in the data folder)",
         engine.application.maps, asGiven);
-    add("--walk", "FILE.lua", "Let a walkthrough act as host and user, and exit at its end", options.walkFile, asGiven)
+    add("--walk", "FILE.lua", "Let a walkthrough act as host and user, and exit at its end", options.walkFile,
+        asGiven)
         ->check(CLI::ExistingFile);
-    app.add_flag("--headless", options.headless, "No window; 1/30 s and one camera picture a frame, the same every run");
+    app.add_flag("--headless", options.headless,
+                 "No window; 1/30 s and one camera picture a frame, the same every run");
     add("--film", "FILE.mp4", "Write what the screen shows", options.filmFile, asGiven);
 
     try {

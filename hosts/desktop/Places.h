@@ -19,7 +19,8 @@ std::optional<Vector2> ScreenPointOf(const SceneObject& object);
 /// Throws without a camera.
 Vector2 Project(Vector3 point);
 
-/// Where a finger goes for a place: for an object with colliders, their middle. Throws when there is no such object.
+/// Where a finger goes for a place: for an object with colliders, their middle. Throws when there is no such
+/// object.
 Vector2 Aim(const Place& place);
 
 /// What an input field, a label or a text in the world reads.

@@ -46,7 +46,9 @@ float ToSeconds(lua_State* lua, int index, float otherwise) {
     return static_cast<float>(luaL_optnumber(lua, index, otherwise));
 }
 
-int ToFinger(lua_State* lua, int index) { return static_cast<int>(luaL_optinteger(lua, index, Actor::kFirstFinger)); }
+int ToFinger(lua_State* lua, int index) {
+    return static_cast<int>(luaL_optinteger(lua, index, Actor::kFirstFinger));
+}
 
 Key ToKey(lua_State* lua) {
     const std::string name = ToLower(ToText(lua));
@@ -96,7 +98,8 @@ struct Verb {
 constexpr Verb kVerbs[] = {
     {"command", [](lua_State* lua, Actor& actor) { actor.Command(ToText(lua)); }},
     {"wait", [](lua_State* lua, Actor& actor) { actor.Wait(ToSeconds(lua, 1, 0)); }},
-    {"await", [](lua_State* lua, Actor& actor) { Push(lua, actor.Await(ToText(lua), ToSeconds(lua, 2, 10))); }, 1},
+    {"await",
+     [](lua_State* lua, Actor& actor) { Push(lua, actor.Await(ToText(lua), ToSeconds(lua, 2, 10))); }, 1},
     {"walk",
      [](lua_State* lua, Actor& actor) {
          luaL_checktype(lua, 1, LUA_TTABLE);
@@ -107,7 +110,8 @@ constexpr Verb kVerbs[] = {
      }},
     {"tap", [](lua_State* lua, Actor& actor) { actor.Tap(ToPlace(lua)); }},
     {"press", [](lua_State* lua, Actor& actor) { actor.Press(ToPlace(lua), ToFinger(lua, 2)); }},
-    {"move", [](lua_State* lua, Actor& actor) { actor.Move(ToPlace(lua), ToSeconds(lua, 2, 0.3f), ToFinger(lua, 3)); }},
+    {"move", [](lua_State* lua,
+                Actor& actor) { actor.Move(ToPlace(lua), ToSeconds(lua, 2, 0.3f), ToFinger(lua, 3)); }},
     {"lift", [](lua_State* lua, Actor& actor) { actor.Lift(ToFinger(lua, 1)); }},
     {"key", [](lua_State* lua, Actor& actor) { actor.HitKey(ToKey(lua)); }},
     {"write", [](lua_State* lua, Actor& actor) { actor.Write(ToText(lua)); }},

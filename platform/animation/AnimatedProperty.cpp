@@ -45,7 +45,8 @@ void Assign(ValueList& list, FloatView from) {
 }
 
 template <class T>
-AnimatedProperty OfObject(Ref<SceneObject> object, T (SceneObject::*get)() const, void (SceneObject::*set)(T)) {
+AnimatedProperty OfObject(Ref<SceneObject> object, T (SceneObject::*get)() const,
+                          void (SceneObject::*set)(T)) {
     return {object, [=] { return ToFloats(std::invoke(get, *object)); },
             [=](FloatView floats) {
                 T value{};
@@ -71,7 +72,8 @@ AnimatedProperty OfField(Ref<SceneObject> object, const std::string& property) {
     if (fields.empty()) throw Error("{} has no property \"{}\" to animate", object->Description(), property);
 
     const Field lead = fields.front().second;
-    return {first, [lead] { return std::visit([](const auto& value) { return ToFloats(value); }, lead.Get()); },
+    return {first,
+            [lead] { return std::visit([](const auto& value) { return ToFloats(value); }, lead.Get()); },
             [fields, value = lead.Get()](FloatView floats) mutable {
                 std::visit([&](auto& held) { Assign(held, floats); }, value);
                 for (const auto& [component, field] : fields) {
@@ -84,7 +86,8 @@ AnimatedProperty Find(Ref<SceneObject> object, const std::string& property) {
     using Self = SceneObject;
     if (property == "position") return OfObject(object, &Self::LocalPosition, &Self::SetLocalPosition);
     if (property == "rotation") return OfObject(object, &Self::LocalRotation, &Self::SetLocalRotation);
-    if (property == "eulerAngles") return OfObject(object, &Self::LocalEulerAngles, &Self::SetLocalEulerAngles);
+    if (property == "eulerAngles")
+        return OfObject(object, &Self::LocalEulerAngles, &Self::SetLocalEulerAngles);
     if (property == "scale") return OfObject(object, &Self::LocalScale, &Self::SetLocalScale);
     if (property == "active") return OfObject(object, &Self::IsActive, &Self::SetActive);
     return OfField(object, property);

@@ -36,7 +36,8 @@ void SampleCurve(const AnimationTrack& track, std::size_t key, float t, std::spa
     const bool smooth = track.interpolation == Interpolation::Smooth;
     for (std::size_t part = 0; part < width; ++part) {
         const float out = smooth ? SmoothSlope(track, key, part) : track.values[(key * 3 + 2) * width + part];
-        const float in = smooth ? SmoothSlope(track, key + 1, part) : track.values[(key * 3 + 3) * width + part];
+        const float in =
+            smooth ? SmoothSlope(track, key + 1, part) : track.values[(key * 3 + 3) * width + part];
         const float rise = ValueAt(track, key + 1)[part] - value[part];
         value[part] += rise * t * t * (3 - 2 * t) + span * t * (1 - t) * (out * (1 - t) - in * t);
     }
@@ -96,7 +97,8 @@ void BlendValue(std::string_view property, std::span<float> value, std::span<con
 }
 
 Shared<AnimationClip> FindClip(std::span<const Shared<AnimationClip>> clips, std::string_view name) {
-    const auto found = std::ranges::find_if(clips, [&](const auto& clip) { return clip && clip->name == name; });
+    const auto found =
+        std::ranges::find_if(clips, [&](const auto& clip) { return clip && clip->name == name; });
     return found == clips.end() ? nullptr : *found;
 }
 

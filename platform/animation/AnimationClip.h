@@ -6,8 +6,8 @@
 
 namespace arshow {
 
-/// Smooth passes through the keys without corners or overshoot. CubicSpline has three values for each time: the
-/// slope coming in, the value, and the slope going out.
+/// Smooth passes through the keys without corners or overshoot. CubicSpline has three values for each time:
+/// the slope coming in, the value, and the slope going out.
 enum class Interpolation { Linear, Step, Smooth, CubicSpline };
 inline auto EnumNames(Interpolation) { return std::array{"Linear", "Step", "Smooth", "CubicSpline"}; }
 

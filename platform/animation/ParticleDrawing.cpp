@@ -41,7 +41,8 @@ void ParticleSystem::Draw(DrawList& list) {
 
     std::vector<std::pair<Vector3, const Particle*>> seen;
     seen.reserve(particles.size());
-    for (const Particle& particle : particles) seen.emplace_back(toView * Vector4(particle.position, 1), &particle);
+    for (const Particle& particle : particles)
+        seen.emplace_back(toView * Vector4(particle.position, 1), &particle);
     if (blending != Blending::Additive) {
         std::ranges::stable_sort(seen, std::greater(), [](const auto& each) { return each.first.z; });
     }

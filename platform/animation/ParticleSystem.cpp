@@ -114,11 +114,14 @@ Ray ParticleSystem::BirthRay() {
     const Vector3 outwards{std::cos(around), 0, std::sin(around)};
     const float reach = std::sqrt(Random());
     switch (shape) {
-        case EmitterShape::Cone: return {outwards * reach * radius, Leaning(outwards, angle * reach)};
-        case EmitterShape::Circle: return {outwards * radius, Leaning(outwards, angle)};
+        case EmitterShape::Cone:
+            return {outwards * reach * radius, Leaning(outwards, angle * reach)};
+        case EmitterShape::Circle:
+            return {outwards * radius, Leaning(outwards, angle)};
         case EmitterShape::Box:
             return {(Vector3{Random(), Random(), Random()} - 0.5f) * box, Leaning(outwards, angle * reach)};
-        case EmitterShape::Sphere: break;
+        case EmitterShape::Sphere:
+            break;
     }
     const Vector3 direction = Leaning(outwards, glm::degrees(std::acos(Random({-1, 1}))));
     return {direction * reach * radius, direction};
@@ -147,7 +150,8 @@ void ParticleSystem::Collide() {
         const Vector3 way = particle.worldPosition - from;
         const float distance = glm::length(way);
         if (!std::isnormal(distance)) continue;
-        const auto hit = Physics::Get().Raycast({from, way / distance}, {.maxDistance = distance, .triggers = false});
+        const auto hit =
+            Physics::Get().Raycast({from, way / distance}, {.maxDistance = distance, .triggers = false});
         if (!hit) continue;
         particle.lifetime = 0;
         const Ref<SceneObject> object = hit->collider->Self();
@@ -157,7 +161,9 @@ void ParticleSystem::Collide() {
     for (const Ref<SceneObject>& object : struck) collided.Raise(object);
 }
 
-Matrix ParticleSystem::SpaceToWorld() const { return space == Space::Self ? Self()->LocalToWorld() : Matrix(); }
+Matrix ParticleSystem::SpaceToWorld() const {
+    return space == Space::Self ? Self()->LocalToWorld() : Matrix();
+}
 
 float ParticleSystem::WorldUnit() const {
     const Matrix& toWorld = Self()->LocalToWorld();

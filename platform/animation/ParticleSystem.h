@@ -20,9 +20,9 @@ enum class EmitterShape {
 inline auto EnumNames(EmitterShape) { return std::array{"Cone", "Sphere", "Circle", "Box"}; }
 
 /// Small camera-facing pictures that are emitted along the object's +y, drift and fade. Sizes and speeds are
-/// in the object's units, so an effect scales with its prop. The same every run. Hiding the object stops it and
-/// ends its particles. Every public member but the event is a template field; a Vector2 is the range [least,
-/// most] from which each particle draws its own value. A flame:
+/// in the object's units, so an effect scales with its prop. The same every run. Hiding the object stops it
+/// and ends its particles. Every public member but the event is a template field; a Vector2 is the range
+/// [least, most] from which each particle draws its own value. A flame:
 ///
 ///     {"type": "ParticleSystem", "rate": 70, "radius": 0.1, "angle": 5, "lifetime": [0.5, 0.9],
 ///      "speed": [0.3, 0.6], "gravity": [0, 0.6, 0], "size": [0.2, 0.3], "sizeOverLife": [0.7, 1, 0.2],

@@ -10,8 +10,8 @@ class Sequence : public Tween {
 public:
     explicit Sequence(Owner owner);
 
-    /// Adds a tween at the end and takes over its clock. One that loops forever plays once; one that has ended
-    /// or belongs to a sequence already is left out.
+    /// Adds a tween at the end and takes over its clock. One that loops forever plays once; one that has
+    /// ended or belongs to a sequence already is left out.
     Sequence& Append(const Tween& tween);
     /// Adds a tween that starts together with what was appended last.
     Sequence& Join(const Tween& tween);

@@ -61,7 +61,8 @@ bool StateMachine::Applies(const Transition& transition) const {
 void StateMachine::Enter(const State& state, float fadeSeconds) {
     const auto clip = ClipOf(state);
     current = state.name;
-    playback.Play(Self(), {.clip = clip, .loop = state.loop.value_or(clip->loop), .fadeSeconds = fadeSeconds});
+    playback.Play(Self(),
+                  {.clip = clip, .loop = state.loop.value_or(clip->loop), .fadeSeconds = fadeSeconds});
 }
 
 const StateMachine::State& StateMachine::StateNamed(const std::string& name) const {

@@ -4,8 +4,8 @@
 
 namespace arshow {
 
-/// How much memory the reading of one file from outside may still take, with all the files that it names. A few
-/// bytes can declare gigabytes, or name the same large picture a thousand times.
+/// How much memory the reading of one file from outside may still take, with all the files that it names. A
+/// few bytes can declare gigabytes, or name the same large picture a thousand times.
 class MemoryBudget {
 public:
     static constexpr std::size_t kUsualBytes = 1 << 30;

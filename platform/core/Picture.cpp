@@ -29,8 +29,8 @@ auto Converter(PixelFormat from, PixelFormat to) {
     return to == Grey ? ConvertPixels<4, 1> : ConvertPixels<4, 3>;
 }
 
-/// Fresh memory is handed out page by page, which for a photograph takes longer than decoding it. A system that
-/// has no huge pages ignores this.
+/// Fresh memory is handed out page by page, which for a photograph takes longer than decoding it. A system
+/// that has no huge pages ignores this.
 void AskForHugePages(Bytes& unwritten) {
     constexpr std::size_t kHugePage = 2 << 20;
     void* start = unwritten.data();

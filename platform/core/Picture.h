@@ -38,7 +38,9 @@ struct Intrinsics {
 
     Vector2 Project(Vector3 point) const { return center + focal * Vector2(point.x, -point.y) / point.z; }
     /// The point at depth 1 that a pixel position shows.
-    Vector3 Unproject(Vector2 at) const { return {(at.x - center.x) / focal.x, (center.y - at.y) / focal.y, 1}; }
+    Vector3 Unproject(Vector2 at) const {
+        return {(at.x - center.x) / focal.x, (center.y - at.y) / focal.y, 1};
+    }
 
     Size size;
     Vector2 focal;

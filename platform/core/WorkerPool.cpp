@@ -47,8 +47,8 @@ struct WorkerPool::State {
         }
     }
 
-    /// The one that has worked last. Each thread keeps the memory that it has once needed, and has it in its caches,
-    /// so jobs that come one at a time should all go to the same.
+    /// The one that has worked last. Each thread keeps the memory that it has once needed, and has it in its
+    /// caches, so jobs that come one at a time should all go to the same.
     void WakeOne() {
         if (asleep.empty()) return;
         asleep.back()->notify_one();

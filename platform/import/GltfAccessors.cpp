@@ -37,7 +37,8 @@ std::vector<float> UnpackAs(ByteView bytes, const Layout& layout) {
             T raw;
             std::memcpy(&raw, &bytes[layout.offset + element * stride + part * sizeof(T)], sizeof(T));
             const float value = CheckedNumber(raw);
-            values.push_back(normalized ? std::max(value / float(std::numeric_limits<T>::max()), -1.0f) : value);
+            values.push_back(normalized ? std::max(value / float(std::numeric_limits<T>::max()), -1.0f)
+                                        : value);
         }
     }
     return values;
@@ -45,13 +46,20 @@ std::vector<float> UnpackAs(ByteView bytes, const Layout& layout) {
 
 std::vector<float> Unpack(ByteView bytes, const Layout& layout) {
     switch (layout.componentType) {
-        case TINYGLTF_COMPONENT_TYPE_BYTE: return UnpackAs<std::int8_t>(bytes, layout);
-        case TINYGLTF_COMPONENT_TYPE_UNSIGNED_BYTE: return UnpackAs<std::uint8_t>(bytes, layout);
-        case TINYGLTF_COMPONENT_TYPE_SHORT: return UnpackAs<std::int16_t>(bytes, layout);
-        case TINYGLTF_COMPONENT_TYPE_UNSIGNED_SHORT: return UnpackAs<std::uint16_t>(bytes, layout);
-        case TINYGLTF_COMPONENT_TYPE_UNSIGNED_INT: return UnpackAs<std::uint32_t>(bytes, layout);
-        case TINYGLTF_COMPONENT_TYPE_FLOAT: return UnpackAs<float>(bytes, layout);
-        default: throw Error("its component type {} is unknown", layout.componentType);
+        case TINYGLTF_COMPONENT_TYPE_BYTE:
+            return UnpackAs<std::int8_t>(bytes, layout);
+        case TINYGLTF_COMPONENT_TYPE_UNSIGNED_BYTE:
+            return UnpackAs<std::uint8_t>(bytes, layout);
+        case TINYGLTF_COMPONENT_TYPE_SHORT:
+            return UnpackAs<std::int16_t>(bytes, layout);
+        case TINYGLTF_COMPONENT_TYPE_UNSIGNED_SHORT:
+            return UnpackAs<std::uint16_t>(bytes, layout);
+        case TINYGLTF_COMPONENT_TYPE_UNSIGNED_INT:
+            return UnpackAs<std::uint32_t>(bytes, layout);
+        case TINYGLTF_COMPONENT_TYPE_FLOAT:
+            return UnpackAs<float>(bytes, layout);
+        default:
+            throw Error("its component type {} is unknown", layout.componentType);
     }
 }
 
@@ -85,8 +93,9 @@ GltfNumbers GltfAccessors::Decode(const tinygltf::Accessor& accessor) {
         numbers.values.resize(accessor.count * numbers.width);
     } else {
         const ByteView bytes = file.BufferView(accessor.bufferView);
-        numbers.values = Unpack(bytes, {accessor.componentType, accessor.normalized, numbers.width, accessor.count,
-                                        accessor.byteOffset, file.Model().bufferViews[accessor.bufferView].byteStride});
+        numbers.values =
+            Unpack(bytes, {accessor.componentType, accessor.normalized, numbers.width, accessor.count,
+                           accessor.byteOffset, file.Model().bufferViews[accessor.bufferView].byteStride});
     }
     if (accessor.sparse.isSparse) ApplySparse(accessor, numbers);
     return numbers;
@@ -99,11 +108,12 @@ void GltfAccessors::ApplySparse(const tinygltf::Accessor& accessor, GltfNumbers&
     const std::vector<float> places =
         Unpack(file.BufferView(sparse.indices.bufferView),
                {sparse.indices.componentType, false, 1, count, std::size_t(sparse.indices.byteOffset)});
-    const std::vector<float> values =
-        Unpack(file.BufferView(sparse.values.bufferView),
-               {accessor.componentType, accessor.normalized, numbers.width, count, std::size_t(sparse.values.byteOffset)});
+    const std::vector<float> values = Unpack(file.BufferView(sparse.values.bufferView),
+                                             {accessor.componentType, accessor.normalized, numbers.width,
+                                              count, std::size_t(sparse.values.byteOffset)});
     for (std::size_t index = 0; index < count; ++index) {
-        if (places[index] < 0 || places[index] >= float(accessor.count)) throw Error("a sparse index is out of range");
+        if (places[index] < 0 || places[index] >= float(accessor.count))
+            throw Error("a sparse index is out of range");
         std::copy_n(&values[index * numbers.width], numbers.width,
                     &numbers.values[std::size_t(places[index]) * numbers.width]);
     }

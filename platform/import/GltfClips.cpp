@@ -36,8 +36,10 @@ AnimationTrack ReadTrack(GltfFile& file, GltfAccessors& accessors, const tinyglt
     const GltfNumbers& values = accessors.Read(sampler.output, {target.elementWidth});
     file.Spend(times.values.size() + values.values.size() + path.size(), sizeof(float));
 
-    AnimationTrack track{path, target.property, InterpolationOf(sampler.interpolation), times.values, values.values};
-    for (std::size_t at = 0; at < track.values.size(); ++at) track.values[at] *= target.signs[int(at % values.width)];
+    AnimationTrack track{path, target.property, InterpolationOf(sampler.interpolation), times.values,
+                         values.values};
+    for (std::size_t at = 0; at < track.values.size(); ++at)
+        track.values[at] *= target.signs[int(at % values.width)];
     track.Check();
     if (track.Width() != target.valueWidth) throw Error("a sampler's output does not match its input");
     return track;

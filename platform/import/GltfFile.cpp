@@ -19,7 +19,8 @@ constexpr std::string_view kKnownExtensions[] = {"KHR_materials_emissive_strengt
 
 void CheckWhatItNeeds(const Json& document) {
     const Json version = document.value("/asset/version"_json_pointer, Json());
-    if (!version.is_string() || !version.get<std::string>().starts_with("2.")) throw Error("it is not glTF 2.0");
+    if (!version.is_string() || !version.get<std::string>().starts_with("2."))
+        throw Error("it is not glTF 2.0");
     for (const auto& extension : document.value("extensionsRequired", std::vector<std::string>())) {
         if (std::ranges::count(kKnownExtensions, extension) == 0) {
             throw Error("it requires the extension {}, which is not supported", extension);

@@ -26,8 +26,8 @@ auto& ElementAt(List& list, int index, std::string_view kind) {
 float CheckedNumber(double number);
 
 /// An open glTF file. tinygltf parses its structure and checks next to nothing, so every index and size in
-/// Model() is still to be doubted. It never sees the container, the buffers or the images, which it would read
-/// beyond their ends and from anywhere on the disk: those are read here, when they are first needed.
+/// Model() is still to be doubted. It never sees the container, the buffers or the images, which it would
+/// read beyond their ends and from anywhere on the disk: those are read here, when they are first needed.
 class GltfFile {
 public:
     GltfFile(const FileSource& files, std::string name, MemoryBudget& budget);

@@ -17,7 +17,9 @@ float NumberOr(const tinygltf::Value& value, float absent) {
     return value.IsNumber() ? CheckedNumber(value.GetNumberAsDouble()) : absent;
 }
 
-int IndexOr(const tinygltf::Value& value, int absent) { return value.IsInt() ? value.GetNumberAsInt() : absent; }
+int IndexOr(const tinygltf::Value& value, int absent) {
+    return value.IsInt() ? value.GetNumberAsInt() : absent;
+}
 
 Vector2 PairOr(const tinygltf::Value& value, float absent) {
     if (value.ArrayLen() != 2) return Vector2(absent);
@@ -47,7 +49,9 @@ Wrap WrapOf(int mode) {
 /// Takes the coordinates from one of a material's textures, if the material has that one.
 void TakeCoordinates(const auto& use, GltfSurface& surface) {
     if (use.index == kNoIndex) return;
-    const auto member = [&](const char* key) { return ExtensionMember(use.extensions, "KHR_texture_transform", key); };
+    const auto member = [&](const char* key) {
+        return ExtensionMember(use.extensions, "KHR_texture_transform", key);
+    };
     const float turn = NumberOr(member("rotation"), 0);
     const Vector2 scale = PairOr(member("scale"), 1);
     surface.uvSet = IndexOr(member("texCoord"), use.texCoord);
@@ -59,7 +63,8 @@ void TakeCoordinates(const auto& use, GltfSurface& surface) {
 
 const GltfSurface& GltfMaterials::Surface(int index) {
     if (!surfaces.contains(index)) {
-        surfaces[index] = index == kNoIndex ? Convert({}) : Convert(ElementAt(file.Model().materials, index, "material"));
+        surfaces[index] =
+            index == kNoIndex ? Convert({}) : Convert(ElementAt(file.Model().materials, index, "material"));
     }
     return surfaces[index];
 }
@@ -81,8 +86,8 @@ GltfSurface GltfMaterials::Convert(const tinygltf::Material& source) {
         material->normalTexture = TextureAt(source.normalTexture.index);
         material->normalScale = CheckedNumber(source.normalTexture.scale);
         material->emission = ColorOf(source.emissiveFactor);
-        material->emissionStrength =
-            NumberOr(ExtensionMember(source.extensions, "KHR_materials_emissive_strength", "emissiveStrength"), 1);
+        material->emissionStrength = NumberOr(
+            ExtensionMember(source.extensions, "KHR_materials_emissive_strength", "emissiveStrength"), 1);
         material->emissionTexture = TextureAt(source.emissiveTexture.index);
     }
 
@@ -98,16 +103,19 @@ GltfSurface GltfMaterials::Convert(const tinygltf::Material& source) {
 Shared<Texture> GltfMaterials::TextureAt(int index) {
     if (index == kNoIndex) return nullptr;
     const tinygltf::Texture& source = ElementAt(file.Model().textures, index, "texture");
-    const int image = IndexOr(ExtensionMember(source.extensions, "EXT_texture_webp", "source"), source.source);
+    const int image =
+        IndexOr(ExtensionMember(source.extensions, "EXT_texture_webp", "source"), source.source);
     if (image == kNoIndex) return nullptr;
 
     Shared<Texture>& texture = textures[{image, source.sampler}];
     if (texture) return texture;
-    const tinygltf::Sampler sampler =
-        source.sampler == kNoIndex ? tinygltf::Sampler() : ElementAt(file.Model().samplers, source.sampler, "sampler");
-    const bool oneLevel =
-        sampler.minFilter == TINYGLTF_TEXTURE_FILTER_NEAREST || sampler.minFilter == TINYGLTF_TEXTURE_FILTER_LINEAR;
-    texture = Make<PictureTexture>(file.Image(image), oneLevel ? PictureTexture::Mipmaps::Off : PictureTexture::Mipmaps::On);
+    const tinygltf::Sampler sampler = source.sampler == kNoIndex
+                                          ? tinygltf::Sampler()
+                                          : ElementAt(file.Model().samplers, source.sampler, "sampler");
+    const bool oneLevel = sampler.minFilter == TINYGLTF_TEXTURE_FILTER_NEAREST ||
+                          sampler.minFilter == TINYGLTF_TEXTURE_FILTER_LINEAR;
+    texture = Make<PictureTexture>(file.Image(image),
+                                   oneLevel ? PictureTexture::Mipmaps::Off : PictureTexture::Mipmaps::On);
     texture->name = source.name;
     texture->wrapU = WrapOf(sampler.wrapS);
     texture->wrapV = WrapOf(sampler.wrapT);

@@ -8,8 +8,8 @@
 
 namespace arshow {
 
-/// A material, with the texture coordinates that a mesh has to bring for it. A mesh has one set of them, so all
-/// of a material's textures are laid on as its base colour texture is.
+/// A material, with the texture coordinates that a mesh has to bring for it. A mesh has one set of them, so
+/// all of a material's textures are laid on as its base colour texture is.
 struct GltfSurface {
     Shared<Material> material;
     int uvSet = 0;

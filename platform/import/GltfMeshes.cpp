@@ -47,11 +47,14 @@ std::vector<Vector3> Combined(std::vector<Vector3> left, const std::vector<Vecto
     return left;
 }
 
-/// Builds the mesh of one primitive from just the vertices that it uses: primitives often share one long list.
+/// Builds the mesh of one primitive from just the vertices that it uses: primitives often share one long
+/// list.
 class PrimitiveReader {
 public:
     PrimitiveReader(GltfFile& file, GltfAccessors& accessors, const tinygltf::Primitive& primitive)
-        : file(file), accessors(accessors), primitive(primitive),
+        : file(file),
+          accessors(accessors),
+          primitive(primitive),
           vertexCount(accessors.Read(primitive.attributes.at("POSITION"), {3}).Count()),
           flat(!primitive.attributes.contains("NORMAL")) {}
 
@@ -60,21 +63,25 @@ public:
         const Attributes& attributes = primitive.attributes;
         data.positions = Gather<Vector3>(attributes, "POSITION", {3}, FromGltfVector);
         data.normals = flat ? FaceNormals(data.positions)
-                            : Gather<Vector3>(attributes, "NORMAL", {3},
-                                              [](Vector3 normal) { return UnitOrUp(FromGltfVector(normal)); });
-        data.uvs = Gather<Vector2>(attributes, fmt::format("TEXCOORD_{}", surface.uvSet), {2}, [&](Vector2 uv) {
-            const Vector2 fromTop = surface.uvTransform * Vector3(uv, 1);
-            return Vector2(fromTop.x, 1 - fromTop.y);
-        });
+                            : Gather<Vector3>(attributes, "NORMAL", {3}, [](Vector3 normal) {
+                                  return UnitOrUp(FromGltfVector(normal));
+                              });
+        data.uvs =
+            Gather<Vector2>(attributes, fmt::format("TEXCOORD_{}", surface.uvSet), {2}, [&](Vector2 uv) {
+                const Vector2 fromTop = surface.uvTransform * Vector3(uv, 1);
+                return Vector2(fromTop.x, 1 - fromTop.y);
+            });
         data.colors = Gather<Vector4>(attributes, "COLOR_0", {3, 4}, std::identity());
         const std::size_t jointCount = ReadJoints();
-        for (const Attributes& target : primitive.targets) data.morphTargets.push_back(ReadMorphTarget(target));
+        for (const Attributes& target : primitive.targets)
+            data.morphTargets.push_back(ReadMorphTarget(target));
         return {Make<Mesh>(std::move(data)), surface.material, jointCount};
     }
 
 private:
     Indices ReadOrder() {
-        const GltfNumbers* listed = primitive.indices == kNoIndex ? nullptr : &accessors.Read(primitive.indices, {1});
+        const GltfNumbers* listed =
+            primitive.indices == kNoIndex ? nullptr : &accessors.Read(primitive.indices, {1});
         const std::size_t count = listed ? listed->Count() : vertexCount;
         file.Spend(count, 3 * sizeof(std::uint32_t));
         Indices order(count);
@@ -97,7 +104,8 @@ private:
         std::ranges::sort(picked);
         picked.erase(std::unique(picked.begin(), picked.end()), picked.end());
         if (picked.size() == vertexCount) return;
-        for (std::uint32_t& index : data.indices) index = std::ranges::lower_bound(picked, index) - picked.begin();
+        for (std::uint32_t& index : data.indices)
+            index = std::ranges::lower_bound(picked, index) - picked.begin();
     }
 
     /// Empty when the attribute is not there.
@@ -170,7 +178,8 @@ const std::vector<GltfPart>& GltfMeshes::Parts(int meshIndex) {
     try {
         for (const tinygltf::Primitive& primitive : mesh.primitives) {
             if (!IsTriangles(primitive.mode) || !primitive.attributes.contains("POSITION")) continue;
-            GltfPart part = PrimitiveReader(file, accessors, primitive).Read(materials.Surface(primitive.material));
+            GltfPart part =
+                PrimitiveReader(file, accessors, primitive).Read(materials.Surface(primitive.material));
             if (!part.mesh->Data().indices.empty()) entry->second.push_back(std::move(part));
         }
     } catch (const Error& error) {

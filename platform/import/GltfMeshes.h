@@ -17,7 +17,8 @@ struct GltfPart {
 /// Makes a file's meshes, each once however many nodes show it.
 class GltfMeshes {
 public:
-    GltfMeshes(GltfFile& file, GltfAccessors& accessors) : file(file), accessors(accessors), materials(file) {}
+    GltfMeshes(GltfFile& file, GltfAccessors& accessors)
+        : file(file), accessors(accessors), materials(file) {}
 
     /// Points, lines and primitives without positions are left out.
     const std::vector<GltfPart>& Parts(int meshIndex);

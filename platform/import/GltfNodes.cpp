@@ -17,7 +17,8 @@ constexpr int kMaxDepth = 200;
 template <class T>
 T NumbersAs(const std::vector<double>& numbers, T absent) {
     if (numbers.empty()) return absent;
-    if (numbers.size() != sizeof(T) / sizeof(float)) throw Error("a node's pose has the wrong count of numbers");
+    if (numbers.size() != sizeof(T) / sizeof(float))
+        throw Error("a node's pose has the wrong count of numbers");
     T value;
     std::ranges::transform(numbers, glm::value_ptr(value), CheckedNumber);
     return value;
@@ -41,7 +42,8 @@ void SetPoseFromMatrix(SceneObject& object, const Matrix& matrix) {
 }
 
 void SetPose(SceneObject& object, const tinygltf::Node& node) {
-    if (!node.matrix.empty()) return SetPoseFromMatrix(object, FromGltfMatrix(NumbersAs(node.matrix, Matrix())));
+    if (!node.matrix.empty())
+        return SetPoseFromMatrix(object, FromGltfMatrix(NumbersAs(node.matrix, Matrix())));
     const Vector4 rotation = FromGltfRotation(NumbersAs(node.rotation, Vector4(0, 0, 0, 1)));
     object.SetLocalPosition(FromGltfVector(NumbersAs(node.translation, Vector3())));
     object.SetLocalRotation(glm::normalize(Quaternion(rotation.w, rotation.x, rotation.y, rotation.z)));
@@ -100,7 +102,8 @@ std::vector<GltfNode> BuildGltfNodes(GltfFile& file, Ref<SceneObject> root) {
     if (model.nodes.size() > kMaxNodes) throw Error("it has more than {} nodes", kMaxNodes);
     std::vector<int> tops = TopNodes(model.nodes);
     if (!model.scenes.empty()) {
-        tops = ElementAt(model.scenes, model.defaultScene == kNoIndex ? 0 : model.defaultScene, "scene").nodes;
+        tops =
+            ElementAt(model.scenes, model.defaultScene == kNoIndex ? 0 : model.defaultScene, "scene").nodes;
     }
     std::vector<GltfNode> built(model.nodes.size());
     AddChildren(file, tops, {root}, 0, built);

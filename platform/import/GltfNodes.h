@@ -13,8 +13,8 @@ struct GltfNode {
     std::string path;
 };
 
-/// Builds the objects of a file's scene below `root`, and lists them by their nodes' indices. Without a scene,
-/// all the nodes are taken. Throws unless the nodes form trees.
+/// Builds the objects of a file's scene below `root`, and lists them by their nodes' indices. Without a
+/// scene, all the nodes are taken. Throws unless the nodes form trees.
 std::vector<GltfNode> BuildGltfNodes(GltfFile& file, Ref<SceneObject> root);
 
 }  // namespace arshow

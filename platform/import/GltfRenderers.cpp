@@ -23,7 +23,8 @@ public:
         const std::vector<float> weights = MorphWeights(node, parts);
         for (const GltfPart& part : parts) {
             triangles += part.mesh->Data().indices.size() / 3;
-            if (triangles > kMaxTriangles || ++renderers > kMaxRenderers) throw Error("it has too much to draw");
+            if (triangles > kMaxTriangles || ++renderers > kMaxRenderers)
+                throw Error("it has too much to draw");
 
             const bool skinned = node.skin != kNoIndex && part.jointCount > 0;
             Ref<MeshRenderer> renderer;
@@ -45,15 +46,18 @@ private:
     std::vector<float> MorphWeights(const tinygltf::Node& node, const std::vector<GltfPart>& parts) const {
         std::size_t count = 0;
         for (const GltfPart& part : parts) count = std::max(count, part.mesh->Data().morphTargets.size());
-        const std::vector<double>& given = node.weights.empty() ? file.Model().meshes[node.mesh].weights : node.weights;
+        const std::vector<double>& given =
+            node.weights.empty() ? file.Model().meshes[node.mesh].weights : node.weights;
         std::vector<float> weights(count);
-        for (std::size_t at = 0; at < std::min(count, given.size()); ++at) weights[at] = CheckedNumber(given[at]);
+        for (std::size_t at = 0; at < std::min(count, given.size()); ++at)
+            weights[at] = CheckedNumber(given[at]);
         return weights;
     }
 
     void BindSkin(SkinnedMeshRenderer& renderer, int index, const GltfPart& part) {
         const tinygltf::Skin& source = ElementAt(file.Model().skins, index, "skin");
-        if (part.jointCount > source.joints.size()) throw Error("a mesh uses a joint that skin {} lacks", index);
+        if (part.jointCount > source.joints.size())
+            throw Error("a mesh uses a joint that skin {} lacks", index);
         file.Spend(source.joints.size(), sizeof(Ref<SceneObject>) + sizeof(Matrix));
         for (const int joint : source.joints) {
             renderer.joints.push_back(ElementAt(nodes, joint, "node").object);

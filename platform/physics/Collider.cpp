@@ -14,7 +14,8 @@ Hull Corners(const Bounds& box) {
     Hull hull;
     for (const float x : {-1.0f, 1.0f}) {
         for (const float y : {-1.0f, 1.0f}) {
-            for (const float z : {-1.0f, 1.0f}) hull.points.push_back(box.center + box.extents * Vector3(x, y, z));
+            for (const float z : {-1.0f, 1.0f})
+                hull.points.push_back(box.center + box.extents * Vector3(x, y, z));
         }
     }
     return hull;

@@ -61,7 +61,8 @@ public:
     float radius = 0.5f;
 };
 
-/// Rays hit its triangles, from either side, and learn the texture coordinates there. Other shapes meet its box.
+/// Rays hit its triangles, from either side, and learn the texture coordinates there. Other shapes meet its
+/// box.
 class MeshCollider final : public Collider {
 public:
     void Fields(FieldList& fields) override;

@@ -6,7 +6,8 @@ namespace arshow {
 
 void TellListeners(const Ref<Collider>& collider, const std::function<void(ContactListener&)>& tell) {
     std::vector<Ref<SceneObject>> objects{collider->Self()};
-    if (const auto body = collider->Body(); body && body->Self() != objects.front()) objects.push_back(body->Self());
+    if (const auto body = collider->Body(); body && body->Self() != objects.front())
+        objects.push_back(body->Self());
 
     for (const auto& object : objects) {
         for (const auto& component : object->Components()) {

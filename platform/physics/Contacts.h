@@ -13,7 +13,8 @@ struct ColliderPair {
     Ref<Collider> second;
 
     bool operator==(const ColliderPair& other) const {
-        return (first == other.first && second == other.second) || (first == other.second && second == other.first);
+        return (first == other.first && second == other.second) ||
+               (first == other.second && second == other.first);
     }
 };
 

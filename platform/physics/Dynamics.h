@@ -7,8 +7,8 @@
 
 namespace arshow {
 
-/// Moves the bodies that forces act on. The scene holds all the state: each step lays it out for Bullet afresh, so
-/// code may move, scale, hide or re-parent anything at any time. Private to this folder.
+/// Moves the bodies that forces act on. The scene holds all the state: each step lays it out for Bullet
+/// afresh, so code may move, scale, hide or re-parent anything at any time. Private to this folder.
 class Dynamics {
 public:
     Dynamics();

@@ -32,7 +32,8 @@ TriangleTree::TriangleTree(Shared<Mesh> source) : mesh(std::move(source)) {
 std::optional<ShapeHit> TriangleTree::Intersect(Vector3 origin, Vector3 direction) {
     // Bullet casts segments; this one ends beyond the mesh.
     const Bounds& box = mesh->LocalBounds();
-    const float reach = 2 * (glm::distance(origin, box.center) + glm::length(box.extents)) / glm::length(direction);
+    const float reach =
+        2 * (glm::distance(origin, box.center) + glm::length(box.extents)) / glm::length(direction);
     const Vector3 end = origin + direction * reach;
     if (!IsFinite(end)) return std::nullopt;
 

@@ -79,7 +79,8 @@ Matrix Camera::Projection() const {
         if (main && !main->matchMainCamera) return main->Projection();
     }
     if (pictureTexture) {
-        return Compose({}, {}, Vector3(1.0f / Crop(), 1)) * PinholeProjection(pictureIntrinsics, nearClip, farClip);
+        return Compose({}, {}, Vector3(1.0f / Crop(), 1)) *
+               PinholeProjection(pictureIntrinsics, nearClip, farClip);
     }
     const Vector2 half = Vector2(ViewSize()) * 0.5f;
     const float focal = half.y / std::tan(glm::radians(fieldOfView) / 2);

@@ -23,7 +23,8 @@ Vector2 AnchorOf(TextAlign align) {
 }
 
 bool HoldsAll(GlyphAtlas& atlas, std::u32string_view text, bool bold) {
-    return std::ranges::all_of(text, [&](char32_t each) { return IsControl(each) || atlas.Find(each, bold); });
+    return std::ranges::all_of(text,
+                               [&](char32_t each) { return IsControl(each) || atlas.Find(each, bold); });
 }
 
 }  // namespace
@@ -39,7 +40,8 @@ TextLayout Font::Lay(std::string_view utf8, const TextStyle& style, Rect box) {
     for (const char32_t each : text) {
         advances.push_back(IsControl(each) ? 0 : atlas->Advance(each, style.bold) * style.size);
     }
-    const auto lines = BreakLines(text, advances, style.wrap ? box.Size().x : std::numeric_limits<float>::infinity());
+    const auto lines =
+        BreakLines(text, advances, style.wrap ? box.Size().x : std::numeric_limits<float>::infinity());
 
     const float lineHeight = kLineHeight * style.size;
     const Vector2 anchor = AnchorOf(style.align);

@@ -24,7 +24,8 @@ void Validate(const MeshData& data) {
         RequireLength(target.positions, vertices, "morphed positions");
         RequireLength(target.normals, vertices, "morphed normals");
     }
-    if (data.indices.size() % 3 != 0) throw Error("A mesh's {} indices are not triangles", data.indices.size());
+    if (data.indices.size() % 3 != 0)
+        throw Error("A mesh's {} indices are not triangles", data.indices.size());
     if (!data.indices.empty() && std::ranges::max(data.indices) >= vertices) {
         throw Error("A mesh of {} vertices has an index out of range", vertices);
     }
@@ -52,8 +53,8 @@ void MeshData::AddQuad(const std::array<Vector3, 4>& corners, Rect uv, Color col
 }
 
 void MeshData::AddQuad(Rect area, Rect uv, Color color) {
-    AddQuad({Vector3(area.min, 0), {area.max.x, area.min.y, 0}, {area.max, 0}, {area.min.x, area.max.y, 0}}, uv,
-            color);
+    AddQuad({Vector3(area.min, 0), {area.max.x, area.min.y, 0}, {area.max, 0}, {area.min.x, area.max.y, 0}},
+            uv, color);
 }
 
 Mesh::Mesh(MeshData data) { SetData(std::move(data)); }

@@ -15,7 +15,10 @@ Bounds MeshRenderer::WorldBounds() const {
 void MeshRenderer::Draw(DrawList& list) { list.Add(Item()); }
 
 DrawItem MeshRenderer::Item() const {
-    return {.mesh = mesh, .material = ShownMaterial(), .toWorld = Self()->LocalToWorld(), .castsShadow = castShadows};
+    return {.mesh = mesh,
+            .material = ShownMaterial(),
+            .toWorld = Self()->LocalToWorld(),
+            .castsShadow = castShadows};
 }
 
 }  // namespace arshow

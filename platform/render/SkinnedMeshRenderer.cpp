@@ -41,7 +41,8 @@ SkinnedMeshRenderer::Posture SkinnedMeshRenderer::PresentPosture(const Matrix& w
     for (std::size_t i = 0; i < joints.size(); ++i) {
         const bool isBound = skin && i < skin->inverseBindMatrices.size();
         const Matrix rest = isBound ? skin->inverseBindMatrices[i] : Matrix();
-        present.jointMatrices.push_back(joints[i] ? worldToMesh * joints[i]->LocalToWorld() * rest : Matrix());
+        present.jointMatrices.push_back(joints[i] ? worldToMesh * joints[i]->LocalToWorld() * rest
+                                                  : Matrix());
     }
     return present;
 }

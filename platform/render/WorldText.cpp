@@ -15,7 +15,8 @@ Bounds WorldText::WorldBounds() const {
 void WorldText::Draw(DrawList& list) {
     Refresh();
     // The glyphs need the font's material, so only the colour of the renderer's own counts.
-    list.Add({laid.mesh, Font::Get().GlyphMaterial(), Self()->LocalToWorld(), Tinted(color, ShownMaterial()->color)});
+    list.Add({laid.mesh, Font::Get().GlyphMaterial(), Self()->LocalToWorld(),
+              Tinted(color, ShownMaterial()->color)});
 }
 
 void WorldText::Refresh() const {

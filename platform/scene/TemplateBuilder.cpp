@@ -80,8 +80,7 @@ Shared<Template> TemplateBuilder::Build(const Json& json, std::string name) {
     SceneObject& root = *result->Root();
     BuildObject(json, root);
     for (const auto& [component, fields] : unread) {
-        const auto place =
-            fmt::format("{}: {}", PlaceOf(*component->Self()), NameOfType(*component));
+        const auto place = fmt::format("{}: {}", PlaceOf(*component->Self()), NameOfType(*component));
         FieldList::Of(*component).Read(JsonReader(*fields, Reading::Strict, place), {reader, &root}, "type");
     }
     return result;
@@ -126,9 +125,8 @@ void TemplateBuilder::BuildComponents(const JsonReader& list, SceneObject& objec
         Count(1);
         const auto type = ReadKey<std::string>(json, "type");
         if (!type) json.Refuse("given a \"type\"");
-        const auto same = std::ranges::find_if(inherited, [&](const Ref<Component>& component) {
-            return NameOfType(*component) == *type;
-        });
+        const auto same = std::ranges::find_if(
+            inherited, [&](const Ref<Component>& component) { return NameOfType(*component) == *type; });
         if (same == inherited.end()) {
             unread.push_back(
                 {AtPath(json, [&] { return Catalog::Get().AddComponent(object, *type); }), &json.Value()});

@@ -17,7 +17,8 @@ class Template;
 /// What a resource's reader is given: the files of the template being read, and the other resources in them.
 class TemplateReader {
 public:
-    explicit TemplateReader(const FileSource& files, MemoryBudget budget = MemoryBudget()) : files(files), budget(budget) {}
+    explicit TemplateReader(const FileSource& files, MemoryBudget budget = MemoryBudget())
+        : files(files), budget(budget) {}
 
     /// The content of a file, counted against the budget.
     Bytes ReadFile(const std::string& name);

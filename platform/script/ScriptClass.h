@@ -50,9 +50,9 @@ private:
 ///
 ///     ScriptClass<Lamp>("Lamp").Method("Flash", &Lamp::Flash).Fields({"color"}).Event("lit", &Lamp::lit);
 ///
-/// A method or accessor is a member function, or a lambda whose first parameter is a T&. Parameters and results
-/// are whatever a field can be, a reference to an object, a Value or an Action; a std::optional or a handle may
-/// be left out. An operator is a method named like Lua's metamethod.
+/// A method or accessor is a member function, or a lambda whose first parameter is a T&. Parameters and
+/// results are whatever a field can be, a reference to an object, a Value or an Action; a std::optional or a
+/// handle may be left out. An operator is a method named like Lua's metamethod.
 template <class T>
 class ScriptClass {
 public:
@@ -114,7 +114,9 @@ public:
                     listener->Call({ToValue(args)...});
                 });
             };
-            handle->forget = [event, source = Ref(&self)] { ((*source).*event).Forget(Scripts::Get().Caller()); };
+            handle->forget = [event, source = Ref(&self)] {
+                ((*source).*event).Forget(Scripts::Get().Caller());
+            };
             return handle;
         };
         return Property(name, get, [get](T& self, Shared<ScriptFunction> listener) {
@@ -125,7 +127,9 @@ public:
     }
 
 private:
-    static ScriptMember& Add(const std::string& name) { return Scripts::Get().AddMember(name, scripting::Is<T>); }
+    static ScriptMember& Add(const std::string& name) {
+        return Scripts::Get().AddMember(name, scripting::Is<T>);
+    }
 
     template <class F>
     static ScriptBody Body(F function) {

@@ -43,7 +43,8 @@ Ref<Selectable> FingerSelector::SelectableAt(Vector2 point) const {
 bool FingerSelector::MakeRoom() {
     std::erase_if(selection, [](const auto& selectable) { return !selectable || !selectable->IsSelected(); });
     if (limit == SelectionLimit::Unlimited) return true;
-    while (limit == SelectionLimit::DeselectFirst && !selection.empty() && std::ssize(selection) >= maxSelected) {
+    while (limit == SelectionLimit::DeselectFirst && !selection.empty() &&
+           std::ssize(selection) >= maxSelected) {
         selection.front()->Deselect();
         selection.erase(selection.begin());
     }

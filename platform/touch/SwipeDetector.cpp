@@ -22,7 +22,8 @@ void SwipeDetector::Awake() {
 bool SwipeDetector::IsSwipe(const Finger& finger) const {
     const Vector2 way = finger.position - finger.startPosition;
     const Vector2 screen = ScreenSize();
-    if (finger.startedOverWidget || glm::length(way) < minDistance * std::min(screen.x, screen.y)) return false;
+    if (finger.startedOverWidget || glm::length(way) < minDistance * std::min(screen.x, screen.y))
+        return false;
     return std::abs(DeltaDegrees(angle, 90 - DirectionDegrees(way))) <= arc / 2;
 }
 

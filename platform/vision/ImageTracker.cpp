@@ -49,7 +49,8 @@ struct ImageTracker::State {
     std::future<std::vector<Find>> finds;
     std::shared_ptr<const Picture> lastPicture;
     std::optional<Frame> lastFrame;
-    int searchesUnchanged = 0;  ///< Since the picture, the targets or those that are seen were last different.
+    int searchesUnchanged =
+        0;  ///< Since the picture, the targets or those that are seen were last different.
     std::size_t seenCount = 0;
     std::uint64_t framesSinceChange = 0;
 };

@@ -25,7 +25,8 @@ std::optional<float> DistanceTo(const Placement& placement, const Ray& ray, bool
     const Matrix toLocal = InverseOfFlat(placement.toWorld);
     if (frontOnly && (toLocal * Vector4(ray.direction, 0)).z <= 0) return {};
     const Vector2 point = toLocal * Vector4(ray.At(*distance), 1);
-    const bool inside = placement.rect.Contains(point) && (!placement.window || placement.window->Contains(point));
+    const bool inside =
+        placement.rect.Contains(point) && (!placement.window || placement.window->Contains(point));
     return inside ? distance : std::nullopt;
 }
 
@@ -74,7 +75,8 @@ void Canvas::LayOut() {
 }
 
 void Canvas::LayOut(const SceneObject& object, Placement placement) {
-    if (const auto group = object.Find<CanvasGroup>(); group && group->IsEnabled()) placement.alpha *= group->alpha;
+    if (const auto group = object.Find<CanvasGroup>(); group && group->IsEnabled())
+        placement.alpha *= group->alpha;
     if (const auto scroller = object.Find<Scroller>(); scroller && scroller->window) {
         placement.window = scroller->View();
     }

@@ -23,7 +23,9 @@ bool Control::IsInteractable() const {
     return interactable;
 }
 
-void Control::LateUpdate() { Shade(!IsInteractable() ? kLockedBrightness : pressed ? kPressedBrightness : 1); }
+void Control::LateUpdate() {
+    Shade(!IsInteractable() ? kLockedBrightness : pressed ? kPressedBrightness : 1);
+}
 
 void Control::OnDisable() {
     pressed = false;
@@ -39,7 +41,8 @@ void Control::OnClick(const Finger&) {
 }
 
 void Control::Shade(float brightness) {
-    if (const auto graphic = targetGraphic ? targetGraphic : Find<Graphic>()) graphic->brightness = brightness;
+    if (const auto graphic = targetGraphic ? targetGraphic : Find<Graphic>())
+        graphic->brightness = brightness;
 }
 
 }  // namespace arshow

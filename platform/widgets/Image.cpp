@@ -5,7 +5,9 @@
 namespace arshow {
 namespace {
 
-float UnitsPerPixel(const Sprite& sprite) { return sprite.pixelsPerUnit > 0 ? 100 / sprite.pixelsPerUnit : 1; }
+float UnitsPerPixel(const Sprite& sprite) {
+    return sprite.pixelsPerUnit > 0 ? 100 / sprite.pixelsPerUnit : 1;
+}
 
 }  // namespace
 
@@ -52,6 +54,8 @@ Shared<Material> TextureImage::OwnMaterial() {
     return material;
 }
 
-void TextureImage::Paint(Painter& painter) { painter.Add(mesh.For({painter.Area()}), Tint(), texture, material); }
+void TextureImage::Paint(Painter& painter) {
+    painter.Add(mesh.For({painter.Area()}), Tint(), texture, material);
+}
 
 }  // namespace arshow

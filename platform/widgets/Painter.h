@@ -22,7 +22,8 @@ public:
 
     const Rect& Area() const { return placement.rect; }
     /// Without a material it is drawn unlit and see-through.
-    void Add(QuadMesh& quads, Color tint, Shared<Texture> texture = {}, const Shared<Material>& material = {});
+    void Add(QuadMesh& quads, Color tint, Shared<Texture> texture = {},
+             const Shared<Material>& material = {});
 
 private:
     std::vector<DrawItem>& items;

@@ -27,7 +27,8 @@ MeshData Cut(const MeshData& quads, const Rect& window) {
 
 /// The four lines on each axis that divide a rectangle into its corners, edges and middle.
 std::array<Vector2, 4> Dividers(const Rect& rect, Vector4 border) {
-    return {rect.min, rect.min + Vector2(border.x, border.y), rect.max - Vector2(border.z, border.w), rect.max};
+    return {rect.min, rect.min + Vector2(border.x, border.y), rect.max - Vector2(border.z, border.w),
+            rect.max};
 }
 
 MeshData Sliced(const Patch& patch) {

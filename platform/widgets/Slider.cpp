@@ -40,11 +40,13 @@ void Slider::OnDrag(const Finger& finger) {
     const auto track = (handle ? handle->Self()->Parent() : Self())->Get<Rectangle>();
     const Rect rect = track->LocalRect();
     const auto point = track->ScreenToLocal(finger.position);
-    if (point && rect.Size().x > 0) SetValue(std::lerp(minValue, maxValue, (point->x - rect.min.x) / rect.Size().x));
+    if (point && rect.Size().x > 0)
+        SetValue(std::lerp(minValue, maxValue, (point->x - rect.min.x) / rect.Size().x));
 }
 
 void Slider::ShowValue() {
-    const float share = maxValue > minValue ? std::clamp((value - minValue) / (maxValue - minValue), 0.0f, 1.0f) : 0;
+    const float share =
+        maxValue > minValue ? std::clamp((value - minValue) / (maxValue - minValue), 0.0f, 1.0f) : 0;
     if (shownShare == share) return;
     shownShare = share;
     if (fill) fill->SetAnchors({0, 0}, {share, 1});

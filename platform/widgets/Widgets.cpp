@@ -33,7 +33,8 @@ Ref<SceneObject> ListenerFrom(Ref<SceneObject> object, Wanted wanted) {
     return object;
 }
 
-void Tell(const Ref<SceneObject>& object, void (PointerListener::*call)(const Finger&), const Finger& finger) {
+void Tell(const Ref<SceneObject>& object, void (PointerListener::*call)(const Finger&),
+          const Finger& finger) {
     if (!object) return;
     for (const auto& component : object->Components()) {
         if (PointerListener* listener = AsListener(component)) Guarded([&] { (listener->*call)(finger); });
@@ -119,8 +120,9 @@ void Widgets::SetFocus(Ref<InputField> field) {
 }
 
 void RegisterWidgets(Catalog& catalog) {
-    catalog.AddComponents<Button, Canvas, CanvasGroup, HorizontalLayout, Image, InputField, Label, LayoutWeight,
-                          Rectangle, Scroller, Slider, TextureImage, Toggle, ToggleGroup, VerticalLayout>();
+    catalog
+        .AddComponents<Button, Canvas, CanvasGroup, HorizontalLayout, Image, InputField, Label, LayoutWeight,
+                       Rectangle, Scroller, Slider, TextureImage, Toggle, ToggleGroup, VerticalLayout>();
 }
 
 }  // namespace arshow

@@ -11,7 +11,9 @@ namespace arshow {
 enum class AssetType { Other, AssetBundle, Audio, Texture, Prefab };
 
 enum class AssetLoadState { Non, Loading, LoadFinish, LoadFail, Unload };
-inline auto EnumNames(AssetLoadState) { return std::array{"Non", "Loading", "LoadFinish", "LoadFail", "Unload"}; }
+inline auto EnumNames(AssetLoadState) {
+    return std::array{"Non", "Loading", "LoadFinish", "LoadFail", "Unload"};
+}
 
 /// One entry of the asset cache: what was asked for, how far it has got, and who waits for it.
 class AssetBasic : public std::enable_shared_from_this<AssetBasic> {
@@ -32,8 +34,8 @@ public:
     Event<AssetBasic> OnLoadFinish;
 
 protected:
-    /// Runs `read` on a worker and ends the load with its result. Nothing means that there is no such file; what
-    /// it throws is logged as an error.
+    /// Runs `read` on a worker and ends the load with its result. Nothing means that there is no such file;
+    /// what it throws is logged as an error.
     Routine LoadWith(std::function<Shared<Resource>()> read);
 
     virtual void OnFailure() {}

@@ -23,14 +23,17 @@ std::function<Shared<Resource>()> FromFile(const std::string& address, Decoder d
 }  // namespace
 
 Routine AssetBundleAsset::Load() {
-    return LoadWith(FromFile(Path, [](Bytes zip, const std::string& name) { return Make<Bundle>(std::move(zip), name); }));
+    return LoadWith(FromFile(
+        Path, [](Bytes zip, const std::string& name) { return Make<Bundle>(std::move(zip), name); }));
 }
 
 void AssetBundleAsset::OnFailure() { LogInfo("AssetBundleAsset.Load request.completed isError"); }
 
 AudioType AudioClipAsset::GetAudioType(std::string_view fileName) {
-    static constexpr std::pair<std::string_view, AudioType> kTypes[] = {
-        {".ogg", AudioType::OggVorbis}, {".mp3", AudioType::Mpeg}, {".acc", AudioType::Aac}, {".wav", AudioType::Wav}};
+    static constexpr std::pair<std::string_view, AudioType> kTypes[] = {{".ogg", AudioType::OggVorbis},
+                                                                        {".mp3", AudioType::Mpeg},
+                                                                        {".acc", AudioType::Aac},
+                                                                        {".wav", AudioType::Wav}};
     for (const auto& [extension, type] : kTypes) {
         if (ExtensionOf(fileName) == extension) return type;
     }

@@ -12,7 +12,9 @@ public:
     Words GetControlPlaneWords() const { return language->GetControlPlaneWords(); }
     std::string GetControlPlaneInputWord() const { return language->GetControlPlaneInputWord(); }
     std::string GetControlPlaneAmplitudeWord() const { return language->GetControlPlaneAmplitudeWord(); }
-    Shared<Sprite> GetResourcesSprite(const std::string& name) const { return language->GetResourcesSprite(name); }
+    Shared<Sprite> GetResourcesSprite(const std::string& name) const {
+        return language->GetResourcesSprite(name);
+    }
     Words GetControlPlaneSizeRuleAll() const { return language->GetControlPlaneSizeRuleAll(); }
     Words GetControlPlaneSizeRule() const { return language->GetControlPlaneSizeRule(); }
     Words GetSMapTrackCollectMapUIWords() const { return language->GetSMapTrackCollectMapUIWords(); }

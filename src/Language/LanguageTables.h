@@ -28,7 +28,9 @@ public:
     std::string GetControlPlaneAmplitudeWord() const override { return texts.amplitude; }
     Shared<Sprite> GetResourcesSprite(const std::string& spritename) const override;
     Words GetControlPlaneSizeRuleAll() const override { return texts.sizeRules; }
-    Words GetControlPlaneSizeRule() const override { return {texts.sizeRules.begin() + 1, texts.sizeRules.end()}; }
+    Words GetControlPlaneSizeRule() const override {
+        return {texts.sizeRules.begin() + 1, texts.sizeRules.end()};
+    }
     Words GetSMapTrackCollectMapUIWords() const override { return {texts.scanTip, texts.save}; }
     Words GetSMapTrackCollectMapTipsWords() const override { return texts.mapTips; }
     std::string GetMegaTip() const override { return texts.scanTip; }

@@ -15,7 +15,10 @@ struct CollectObject {
     }
 
     void Fields(RecordFields& fields) {
-        fields.Add("assetName", assetName).Add("position", position).Add("rotation", rotation).Add("scale", scale);
+        fields.Add("assetName", assetName)
+            .Add("position", position)
+            .Add("rotation", rotation)
+            .Add("scale", scale);
     }
 
     std::string assetName;

@@ -11,8 +11,8 @@ namespace arshow {
 inline constexpr std::string_view kEnterScene = "Enter";
 inline constexpr std::string_view kNullScene = "Null";
 
-/// Takes the host's commands, keeps the current one for all others to read, and is the only place where a task
-/// ends. It outlives every scene, and forwards every logged error to the host.
+/// Takes the host's commands, keeps the current one for all others to read, and is the only place where a
+/// task ends. It outlives every scene, and forwards every logged error to the host.
 class Commander final : public LastCreated<Commander> {
 public:
     /// Runs a command. One that is refused throws and changes nothing.
@@ -68,7 +68,8 @@ protected:
 private:
     enum class Task { None, Loading, Running, Ending };
 
-    void Application_logMessageReceived(const std::string& condition, const std::string& stackTrace, LogKind type);
+    void Application_logMessageReceived(const std::string& condition, const std::string& stackTrace,
+                                        LogKind type);
     void SetResourceRoots();
     void OnSceneLoaded(const std::string& name);
     /// False when there is no running task to end.

@@ -12,8 +12,8 @@ class HostActivity {
 public:
     virtual ~HostActivity() = default;
 
-    /// Calls a method such as "U3d_SendMsg" with its one argument. May throw, and may hand the player its next
-    /// command.
+    /// Calls a method such as "U3d_SendMsg" with its one argument. May throw, and may hand the player its
+    /// next command.
     virtual void Call(const std::string& method, const std::string& value) = 0;
 };
 

@@ -17,7 +17,10 @@ struct JsonFormate {
     bool addLight = false;
 
     void Fields(RecordFields& fields) {
-        fields.Add("lineID", lineID).Add("scanMode", scanMode).Add("scanInfo", scanInfo).Add("assets", assets);
+        fields.Add("lineID", lineID)
+            .Add("scanMode", scanMode)
+            .Add("scanInfo", scanInfo)
+            .Add("assets", assets);
         fields.Add("taskID", taskID).Add("useCapture", useCapture).Add("shadowInfo", shadowInfo);
         fields.Add("lang", lang).Add("addLight", addLight);
     }

@@ -25,7 +25,8 @@ private:
     static inline Ref<T> instance;
 };
 
-/// Derives from a singleton and narrows its Instance(), which is empty when the scene's one is of another kind.
+/// Derives from a singleton and narrows its Instance(), which is empty when the scene's one is of another
+/// kind.
 template <class Derived, class Base>
 class SingletonVariant : public Base {
 public:

@@ -10,7 +10,8 @@ namespace arshow {
 Vector3 StringExtends::ParseVector3(std::string_view str, std::string_view what) {
     const auto number = [&](std::string_view part) {
         const auto value = ParseFloat(part);
-        if (!value || !std::isfinite(*value)) throw Error("{} has to be one number or three, as in 0,1.5,-2", what);
+        if (!value || !std::isfinite(*value))
+            throw Error("{} has to be one number or three, as in 0,1.5,-2", what);
         return *value;
     };
     const auto parts = Split(str, ',');

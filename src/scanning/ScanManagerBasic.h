@@ -7,8 +7,8 @@ namespace arshow {
 class ArSession;
 enum class SessionState;
 
-/// Base of the one component in a scene that sets tracking up from the command and tells the Commander how that
-/// went. It also keeps the scan targets by name, and the mask plane that models rise out of.
+/// Base of the one component in a scene that sets tracking up from the command and tells the Commander how
+/// that went. It also keeps the scan targets by name, and the mask plane that models rise out of.
 class ScanManagerBasic : public Component, public ISingletonMono<ScanManagerBasic> {
 public:
     /// Stops tracking and destroys the manager and its targets.
@@ -23,7 +23,9 @@ public:
     void SetMaskPlaneLocalPosition(Vector3 pos) { maskPlane->SetLocalPosition(pos); }
     void SetMaskPlanePosition(Vector3 pos) { maskPlane->SetPosition(pos); }
     /// The plane lies flat, so these take 90 off x to stand it across the z axis of that rotation.
-    void SetMaskPlaneLocalRotation(Vector3 rotate) { maskPlane->SetLocalEulerAngles(rotate - 90.0f * kRight); }
+    void SetMaskPlaneLocalRotation(Vector3 rotate) {
+        maskPlane->SetLocalEulerAngles(rotate - 90.0f * kRight);
+    }
     void SetMaskPlaneRotation(Vector3 rotate) { maskPlane->SetEulerAngles(rotate - 90.0f * kRight); }
 
 protected:

@@ -18,8 +18,8 @@ void AddContents(SceneObject& parent, const std::string& file) {
     for (const auto& child : contents->Root()->Children()) child->Copy(&parent);
 }
 
-/// From the bottom up: the mode's own widgets, the editing panel, then what all screens share, so that nothing
-/// ever covers the back button.
+/// From the bottom up: the mode's own widgets, the editing panel, then what all screens share, so that
+/// nothing ever covers the back button.
 void AddScreen(SceneObject& top, const ModeScene& scene) {
     const auto canvas = AddFromFile(top, "screens", scene.screen);
     if (scene.ui) scene.ui(*canvas);
@@ -28,8 +28,8 @@ void AddScreen(SceneObject& top, const ModeScene& scene) {
     if (ui) AddContents(*canvas, "screens/Common.json");
 }
 
-/// The order matters: the screen starts before the scan manager that drives it, and that before the show manager,
-/// whose show may be complete within its start.
+/// The order matters: the screen starts before the scan manager that drives it, and that before the show
+/// manager, whose show may be complete within its start.
 void BuildModeScene(SceneObject& top, const ModeScene& scene) {
     AddContents(top, "scenes/Stage.json");
     if (!scene.screen.empty()) AddScreen(top, scene);
@@ -41,12 +41,14 @@ void BuildModeScene(SceneObject& top, const ModeScene& scene) {
 }  // namespace
 
 void AddScenes(World& world) {
-    world.AddScene(std::string(kEnterScene), [](SceneObject& top) { With<Commander>(*top.AddChild(kCommanderObject)); });
+    world.AddScene(std::string(kEnterScene),
+                   [](SceneObject& top) { With<Commander>(*top.AddChild(kCommanderObject)); });
     world.AddScene(std::string(kNullScene), [](SceneObject&) {});
     for (const Mode& mode : Modes()) {
         for (const ModeScene& scene : ModeScenes()) {
             if (scene.mode != mode.scanMode) continue;
-            world.AddScene(std::string(mode.name), [&scene](SceneObject& top) { BuildModeScene(top, scene); });
+            world.AddScene(std::string(mode.name),
+                           [&scene](SceneObject& top) { BuildModeScene(top, scene); });
         }
     }
 }

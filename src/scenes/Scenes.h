@@ -18,7 +18,8 @@ void With(SceneObject& object) {
     object.Add<T>();
 }
 
-/// What sets one mode's scene apart. All stand on resources/scenes/Stage.json. What is left empty is not there.
+/// What sets one mode's scene apart. All stand on resources/scenes/Stage.json. What is left empty is not
+/// there.
 struct ModeScene {
     ScanMode mode;
     /// A file of resources/scenes/: the object with the session and its trackers.

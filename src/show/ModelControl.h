@@ -4,7 +4,8 @@
 
 namespace arshow {
 
-/// Holds a model that is no object of the show, and shows and hides it like one, but leaves the tip line alone.
+/// Holds a model that is no object of the show, and shows and hides it like one, but leaves the tip line
+/// alone.
 class ModelControl : public Placeable<ModelControl> {
 public:
     ModelControl& SetModel(Ref<SceneObject> mod);

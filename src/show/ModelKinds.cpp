@@ -30,21 +30,24 @@ void CreatePasswordModel(ShowManager& show, const Asset& asset) {
 }
 
 void CreateNormalModel(ShowManager& show, const Asset& asset) {
-    CreateBundledModel<NormalModelBasic, NormalModel>(show, asset, [](NormalModelBasic& model, const NormalModel& info) {
-        if (info.autoPassTime == 0 || CurrentPlayMode() != PlayMode::Play) return;
-        model.Self()->Add<TimeToAutoPass>()->currentTime = info.autoPassTime;
-    });
+    CreateBundledModel<NormalModelBasic, NormalModel>(
+        show, asset, [](NormalModelBasic& model, const NormalModel& info) {
+            if (info.autoPassTime == 0 || CurrentPlayMode() != PlayMode::Play) return;
+            model.Self()->Add<TimeToAutoPass>()->currentTime = info.autoPassTime;
+        });
 }
 
 void CreateSimpleModel(ShowManager& show, const Asset& asset) {
-    CreateBundledModel<SimpleModelBasic, SimpleModel>(show, asset, [](SimpleModelBasic&, const SimpleModel&) {});
+    CreateBundledModel<SimpleModelBasic, SimpleModel>(show, asset,
+                                                      [](SimpleModelBasic&, const SimpleModel&) {});
 }
 
 void CreateGLTF(ShowManager& show, const Asset& asset) {
     const auto info = asset.ReadInfo<GLTFModel>();
     Ref<SceneObject> imported;
     try {
-        ResourcesManager::Instance()->LoadGLTF(info.modelName, [&](Ref<SceneObject> object) { imported = object; });
+        ResourcesManager::Instance()->LoadGLTF(info.modelName,
+                                               [&](Ref<SceneObject> object) { imported = object; });
     } catch (const Error& error) {
         LogError("The model of \"{}\" cannot be imported: {}", asset.assetName, error.what());
     }
@@ -53,7 +56,8 @@ void CreateGLTF(ShowManager& show, const Asset& asset) {
     if (!model) return;
     SetUpModel(*model, asset, info);
     if (info.autoRotate) {
-        const auto spin = info.autoRotate.As<RotateFormate>(fmt::format("The autoRotate of \"{}\"", asset.assetName));
+        const auto spin =
+            info.autoRotate.As<RotateFormate>(fmt::format("The autoRotate of \"{}\"", asset.assetName));
         imported->Add<ModelRotate>()->SetValue(spin);
     }
 }

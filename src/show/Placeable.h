@@ -6,8 +6,8 @@
 
 namespace arshow {
 
-/// The placement, tip and rewards that a command gives an object, with the setters that apply them. Each returns
-/// the object, so that calls chain.
+/// The placement, tip and rewards that a command gives an object, with the setters that apply them. Each
+/// returns the object, so that calls chain.
 template <class Derived, class Base = Component>
 class Placeable : public Base {
 public:

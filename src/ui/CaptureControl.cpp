@@ -16,7 +16,8 @@ constexpr float kShareOfScreen = 0.7f;
 
 /// A task's id is the host's to choose, and must not lead the file anywhere else.
 std::string FileNameFor(std::string taskID) {
-    std::ranges::replace_if(taskID, [](char c) { return c == '/' || c == '\\' || c == '\0'; }, '_');
+    std::ranges::replace_if(
+        taskID, [](char c) { return c == '/' || c == '\\' || c == '\0'; }, '_');
     return taskID.empty() ? "capture" : taskID;
 }
 
@@ -40,12 +41,14 @@ void CaptureControl::Start() {
 
     stopTime = kClipSeconds;
     capture->maxSize = Vector2(ScreenSize()) * kShareOfScreen;
-    capture->folder = Application::Get().Settings().dataFolder + "/Captures/" + (commander ? commander->lineID : "");
+    capture->folder =
+        Application::Get().Settings().dataFolder + "/Captures/" + (commander ? commander->lineID : "");
     capture->fileName = FileNameFor(commander ? commander->taskID.value_or("") : "");
 }
 
 void CaptureControl::Update() {
-    if (!captureCompleted && !capture->IsRecording() && IsObjectInCameraView(ShowManager::Instance()->GetAllObjects())) {
+    if (!captureCompleted && !capture->IsRecording() &&
+        IsObjectInCameraView(ShowManager::Instance()->GetAllObjects())) {
         capture->StartRecording();
         if (capture->IsRecording()) LogInfo("开始录制。");
     }

@@ -10,7 +10,9 @@ struct ShadowInfo {
     std::string lightShadows;
     JsonObject planeInfo;
 
-    void Fields(RecordFields& fields) { fields.Add("lightShadows", lightShadows).Add("planeInfo", planeInfo); }
+    void Fields(RecordFields& fields) {
+        fields.Add("lightShadows", lightShadows).Add("planeInfo", planeInfo);
+    }
 };
 
 struct ShadowPlaneInfo {
@@ -18,7 +20,9 @@ struct ShadowPlaneInfo {
     std::string rotation;
     std::string scale;
 
-    void Fields(RecordFields& fields) { fields.Add("position", position).Add("rotation", rotation).Add("scale", scale); }
+    void Fields(RecordFields& fields) {
+        fields.Add("position", position).Add("rotation", rotation).Add("scale", scale);
+    }
 };
 
 /// The name by which the editing panel and the host know the shadow plane.

@@ -11,8 +11,8 @@ class Button;
 class Label;
 class TextureImage;
 
-/// What the screens of all modes share: the back button, the tip line, the black cover and the button that ends a
-/// passed task. An element that the screen lacks is left alone.
+/// What the screens of all modes share: the back button, the tip line, the black cover and the button that
+/// ends a passed task. An element that the screen lacks is left alone.
 class UIControlBasic : public Component, public ISingletonMono<UIControlBasic> {
 public:
     /// Only while playing. The empty text shows the line as it is; no text clears it.

@@ -71,7 +71,8 @@ TEST_F(ClipTest, ReportsWhatDoesNotFitOnceAndPlaysTheRest) {
     EXPECT_THAT([&] { player->PlayOnce("Dance"); }, AllOf(FailsWith("prop.json"), FailsWith("Dance")));
     player->PlayOnce("Broken");
     Pass(1);
-    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Lost"), HasSubstr("3 numbers"), HasSubstr("Light.range")));
+    EXPECT_THAT(TakeErrors(),
+                ElementsAre(HasSubstr("Lost"), HasSubstr("3 numbers"), HasSubstr("Light.range")));
     EXPECT_EQ(player->Self()->LocalScale(), Vector3(3));
 }
 
@@ -82,7 +83,8 @@ TEST_F(ClipTest, RefusesMalformedTracks) {
         {R"("times": [1, 0], "values": [1, 2])", "out of order"},
         {R"("time": [0])", "time"}};
     for (const auto& [track, fault] : cases) {
-        const auto json = fmt::format(R"({{"components": [{{"type": "ClipPlayer", "clips": [{{"tracks": [{{{}}}]}}]}}]}})", track);
+        const auto json = fmt::format(
+            R"({{"components": [{{"type": "ClipPlayer", "clips": [{{"tracks": [{{{}}}]}}]}}]}})", track);
         EXPECT_THAT([&] { Instantiate(json); }, FailsWith(fault));
     }
 }

@@ -14,7 +14,8 @@ protected:
     /// A single red particle that leaves straight up at one unit a second.
     Ref<ParticleSystem> RedDot(std::string_view fields) {
         return Effect(fmt::format(R"("rate": 0, "burst": 1, "loop": false, "radius": 0, "angle": 0,
-            "lifetime": [9, 9], "size": [0.4, 0.4], "startColor": "#ff0000", {})", fields));
+            "lifetime": [9, 9], "size": [0.4, 0.4], "startColor": "#ff0000", {})",
+                                  fields));
     }
 };
 
@@ -80,7 +81,8 @@ TEST_F(ParticleTest, EndAtSolidCollidersAndReportEachOnceAFrame) {
     };
     addWall("Trigger", 1, true);
     addWall("Wall", 2.2f, false);
-    const auto gust = Effect(R"("rate": 0, "burst": 20, "loop": false, "angle": 0, "speed": [10, 10], "collides": true)");
+    const auto gust =
+        Effect(R"("rate": 0, "burst": 20, "loop": false, "angle": 0, "speed": [10, 10], "collides": true)");
     std::vector<std::string> hits;
     gust->collided.Listen(gust, [&](Ref<SceneObject> object) { hits.push_back(object->name); });
     Pass(0.5f);

@@ -28,14 +28,16 @@ TEST(MemoryBudget, SumsAllThatATemplateNames) {
     folder.Write("flat.png", EncodePng(Picture({256, 256}, PixelFormat::Rgb)));
     MakeTone(folder.Path("tone.ogg"), 1.5f);
     folder.Write("film.mp4", std::string(200'000, 'x'));
-    folder.Write("zeros.gltf", R"({"asset": {"version": "2.0"}, "scenes": [{"nodes": [0]}], "nodes": [{"mesh": 0}],
+    folder.Write("zeros.gltf",
+                 R"({"asset": {"version": "2.0"}, "scenes": [{"nodes": [0]}], "nodes": [{"mesh": 0}],
         "meshes": [{"primitives": [{"attributes": {"POSITION": 0}}]}],
         "accessors": [{"type": "VEC3", "componentType": 5126, "count": 6000}]})");
     folder.Write("named.json", fmt::format(R"({{"name": "{}"}})", std::string(20'000, 'x')));
 
     const std::pair<std::string, int> cases[] = {
         {R"({{"components": [{{"type": "SpriteRenderer", "sprite": "{}flat.png"}}]}})", 5},
-        {R"({{"components": [{{"type": "SpriteRenderer", "sprite": {{"texture": {{"size": [200, 200]}}}}}}]}})", 5},
+        {R"({{"components": [{{"type": "SpriteRenderer", "sprite": {{"texture": {{"size": [200, 200]}}}}}}]}})",
+         5},
         {R"({{"components": [{{"type": "AudioSource", "clip": "{}tone.ogg"}}]}})", 5},
         {R"({{"components": [{{"type": "VideoPlayer", "clip": "{}film.mp4"}}]}})", 6},
         {R"({{"model": "{}zeros.gltf"}})", 10},

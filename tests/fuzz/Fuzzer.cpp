@@ -30,14 +30,16 @@ std::string MutateBytes(std::string bytes) {
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
     const std::vector<std::string> arguments(*argv + 1, *argv + *argc);
-    if (arguments.size() >= 2 && arguments[0].starts_with("--")) target = MakeTarget(arguments[0].substr(2)).release();
+    if (arguments.size() >= 2 && arguments[0].starts_with("--"))
+        target = MakeTarget(arguments[0].substr(2)).release();
     if (!target) {
         fmt::print(stderr, "Usage: fuzzer --command|--bundle|--gltf|--map CORPUS_FOLDER|FILE [options]\n");
         std::exit(2);
     }
     if (std::filesystem::is_directory(arguments[1])) {
         for (const Inputs& inputs : {target->Seeds(), KeptInputs(arguments[0].substr(2))}) {
-            for (const auto& [name, input] : inputs) WriteFile(JoinInside(arguments[1], name), AsBytes(input));
+            for (const auto& [name, input] : inputs)
+                WriteFile(JoinInside(arguments[1], name), AsBytes(input));
         }
     }
     return 0;

@@ -44,9 +44,11 @@ TEST_F(BadInputTest, EachFaultIsNamed) {
         {"/accessors/0/byteOffset", "18446744073709551612", "beyond its buffer view"},
         {"/accessors/0", R"({"type": "VEC3", "componentType": 5126, "count": 4000000000})", "too large"},
         {"/accessors/3/sparse", R"({"count": 1, "values": {"bufferView": 0},
-            "indices": {"bufferView": 1, "byteOffset": 2, "componentType": 5121}})", "sparse index"},
+            "indices": {"bufferView": 1, "byteOffset": 2, "componentType": 5121}})",
+         "sparse index"},
         {"/accessors/0/sparse", R"({"count": 3, "values": {"bufferView": 0, "byteOffset": -4},
-            "indices": {"bufferView": 1, "componentType": 5121}})", "beyond its buffer view"},
+            "indices": {"bufferView": 1, "componentType": 5121}})",
+         "beyond its buffer view"},
         {"/bufferViews/0/buffer", "1", "no buffer 1"},
         {"/bufferViews/5/byteLength", "99999", "view 5 reaches beyond"},
         {"/images/0/bufferView", "0", "image 0"},
@@ -60,7 +62,8 @@ TEST_F(BadInputTest, EachFaultIsNamed) {
     ASSERT_NO_THROW(Import(FullDraft()));
     for (const auto& [pointer, value, fault] : cases) {
         const GltfDraft draft = FullDraft().Set(pointer, value);
-        EXPECT_THAT([&] { Import(draft); }, testing::AllOf(FailsWith("model.glb"), FailsWith(fault))) << pointer;
+        EXPECT_THAT([&] { Import(draft); }, testing::AllOf(FailsWith("model.glb"), FailsWith(fault)))
+            << pointer;
     }
 }
 
@@ -75,7 +78,8 @@ TEST_F(BadInputTest, DepthIsBounded) {
 TEST_F(BadInputTest, ChunksMustLieWithinTheFile) {
     const GltfDraft draft;
     const Bytes whole = draft.AsBinary();
-    for (const std::size_t lengthAt : {std::size_t(8), std::size_t(12), whole.size() - draft.buffer.size() - 8}) {
+    for (const std::size_t lengthAt :
+         {std::size_t(8), std::size_t(12), whole.size() - draft.buffer.size() - 8}) {
         Bytes damaged = whole;
         ++damaged[lengthAt + 1];
         EXPECT_THAT([&] { Import(damaged); }, FailsWith("cut short")) << lengthAt;

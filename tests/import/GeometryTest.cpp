@@ -33,8 +33,10 @@ TEST_F(GeometryTest, EveryTriangleModeFacesFront) {
         {4, {0, 1, 2, 0, 2, 3}}, {5, {0, 1, 3, 2}}, {6, {0, 1, 2, 3}}};
     for (const auto& [mode, indices] : cases) {
         GltfDraft draft;
-        draft.Primitive() = {{"attributes", {{"POSITION", draft.AddAccessor("VEC3", {0, 0, 0, 1, 0, 0, 1, 1, 0, 0, 1, 0})}}},
-                             {"indices", draft.AddAccessor("SCALAR", indices)}, {"mode", mode}};
+        draft.Primitive() = {
+            {"attributes", {{"POSITION", draft.AddAccessor("VEC3", {0, 0, 0, 1, 0, 0, 1, 1, 0, 0, 1, 0})}}},
+            {"indices", draft.AddAccessor("SCALAR", indices)},
+            {"mode", mode}};
         const MeshData data = ImportMesh(draft);
         EXPECT_EQ(data.indices.size(), 6u) << mode;
         EXPECT_THAT(data.normals, Each(-kForward)) << mode;
@@ -43,13 +45,15 @@ TEST_F(GeometryTest, EveryTriangleModeFacesFront) {
 
 TEST_F(GeometryTest, ReadsInterleavedAndNormalisedAccessorsAndKeepsOnlyUsedVertices) {
     GltfDraft draft;
-    const int both = draft.AddAccessor("VEC3", {9, 9, 9, 1, 0, 0, 0, 0, 1, 0, 0, 2, 1, 0, 1, 0, 0, 2, 0, 1, 1, 0, 0, 2});
+    const int both =
+        draft.AddAccessor("VEC3", {9, 9, 9, 1, 0, 0, 0, 0, 1, 0, 0, 2, 1, 0, 1, 0, 0, 2, 0, 1, 1, 0, 0, 2});
     draft.json["bufferViews"][1]["byteStride"] = 24;
     draft.json["accessors"][both]["count"] = 4;
     draft.json["accessors"].push_back(draft.json["accessors"][both]);
     draft.json["accessors"][both + 1]["byteOffset"] = 12;
     draft.Primitive()["attributes"] = {
-        {"POSITION", both}, {"NORMAL", both + 1},
+        {"POSITION", both},
+        {"NORMAL", both + 1},
         {"TEXCOORD_0", draft.AddAccessor<std::int16_t>("VEC2", {0, 0, -32768, 32767, 0, 0, 0, 0}, true)},
         {"COLOR_0", draft.AddAccessor("VEC3", std::vector<std::uint8_t>(12, 51), true)}};
     draft.Primitive()["indices"] = draft.AddAccessor<std::uint16_t>("SCALAR", {1, 2, 3});
@@ -66,7 +70,9 @@ TEST_F(GeometryTest, ReadsSparseAccessorsWithOrWithoutABase) {
     GltfDraft draft;
     draft.AddAccessor<std::uint8_t>("SCALAR", {1});
     draft.AddAccessor("VEC3", {5, 6, 7});
-    draft.Set("/accessors/0/sparse", R"({"count": 1, "indices": {"bufferView": 1, "componentType": 5121}, "values": {"bufferView": 2}})");
+    draft.Set(
+        "/accessors/0/sparse",
+        R"({"count": 1, "indices": {"bufferView": 1, "componentType": 5121}, "values": {"bufferView": 2}})");
     EXPECT_THAT(ImportMesh(draft).positions, ElementsAre(kTriangle[0], kTriangle[1], Vector3(5, 6, -7)));
     draft.json["accessors"][0].erase("bufferView");
     EXPECT_THAT(ImportMesh(draft).positions, ElementsAre(Vector3(), Vector3(), Vector3(5, 6, -7)));
@@ -75,7 +81,8 @@ TEST_F(GeometryTest, ReadsSparseAccessorsWithOrWithoutABase) {
 TEST_F(GeometryTest, PlacesNodes) {
     // Where the node puts glTF's point (1, 2, 3), in glTF's space.
     const std::pair<const char*, Vector3> cases[] = {
-        {R"({"translation": [1, 0, 1], "rotation": [0, 0.707107, 0, 0.707107], "scale": [2, 1, 1]})", {4, 2, -1}},
+        {R"({"translation": [1, 0, 1], "rotation": [0, 0.707107, 0, 0.707107], "scale": [2, 1, 1]})",
+         {4, 2, -1}},
         {R"({"rotation": [1, 0, 0, 1]})", {1, -3, 2}},
         {R"({"matrix": [0, 0, -2, 0, 0, 1, 0, 0, 1, 0, 0, 0, 1, 0, 1, 1]})", {4, 2, -1}},
         {R"({"matrix": [0, 1, 0, 0, 1, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1]})", {2, 1, 3}},

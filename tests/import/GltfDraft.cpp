@@ -39,10 +39,14 @@ int GltfDraft::AddTexture(const Picture& picture) {
     return Push(json["textures"], {{"source", image}});
 }
 
-int GltfDraft::Describe(int view, const std::string& type, int componentType, std::size_t numbers, bool normalized) {
+int GltfDraft::Describe(int view, const std::string& type, int componentType, std::size_t numbers,
+                        bool normalized) {
     const int width = type == "SCALAR" ? 1 : type == "MAT4" ? 16 : type.back() - '0';
-    return Push(json["accessors"], {{"bufferView", view}, {"type", type}, {"componentType", componentType},
-                                    {"count", numbers / width}, {"normalized", normalized}});
+    return Push(json["accessors"], {{"bufferView", view},
+                                    {"type", type},
+                                    {"componentType", componentType},
+                                    {"count", numbers / width},
+                                    {"normalized", normalized}});
 }
 
 GltfDraft& GltfDraft::Set(const std::string& pointer, std::string_view value) {

@@ -19,8 +19,10 @@ public:
     int AddTexture(const Picture& picture);
     template <class T = float>
     int AddAccessor(const char* type, const std::vector<T>& numbers, bool normalized = false) {
-        const int componentType = std::is_same_v<T, float> ? 5126 : 5118 + 2 * sizeof(T) + std::is_unsigned_v<T>;
-        const int view = AddView({reinterpret_cast<const std::uint8_t*>(numbers.data()), numbers.size() * sizeof(T)});
+        const int componentType =
+            std::is_same_v<T, float> ? 5126 : 5118 + 2 * sizeof(T) + std::is_unsigned_v<T>;
+        const int view =
+            AddView({reinterpret_cast<const std::uint8_t*>(numbers.data()), numbers.size() * sizeof(T)});
         return Describe(view, type, componentType, numbers.size(), normalized);
     }
 
@@ -48,7 +50,9 @@ protected:
         return ImportGltf(*files, "model.glb")->Instantiate();
     }
     Ref<SceneObject> Import(const GltfDraft& draft) { return Import(draft.AsBinary()); }
-    MeshData ImportMesh(const GltfDraft& draft) { return Import(draft)->GetBelow<MeshRenderer>()->mesh->Data(); }
+    MeshData ImportMesh(const GltfDraft& draft) {
+        return Import(draft)->GetBelow<MeshRenderer>()->mesh->Data();
+    }
 };
 
 }  // namespace arshow

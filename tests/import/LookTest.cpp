@@ -10,9 +10,11 @@ class LookTest : public ImportFixture {
 protected:
     LookTest() {
         draft.Primitive() = {
-            {"attributes", {{"POSITION", draft.AddAccessor("VEC3", {-.5, -.5, 0, .5, -.5, 0, .5, .5, 0, -.5, .5, 0})},
-                            {"TEXCOORD_0", draft.AddAccessor("VEC2", {0, 1, 1, 1, 1, 0, 0, 0})}}},
-            {"mode", 6}, {"material", 0}};
+            {"attributes",
+             {{"POSITION", draft.AddAccessor("VEC3", {-.5, -.5, 0, .5, -.5, 0, .5, .5, 0, -.5, .5, 0})},
+              {"TEXCOORD_0", draft.AddAccessor("VEC2", {0, 1, 1, 1, 1, 0, 0, 0})}}},
+            {"mode", 6},
+            {"material", 0}};
         draft.Set("/materials/0/pbrMetallicRoughness/metallicFactor", "0");
     }
 
@@ -23,7 +25,8 @@ protected:
 
     /// In reading order.
     std::vector<Color> Quarters() {
-        return {SeenAt({-.25, .25, 0}), SeenAt({.25, .25, 0}), SeenAt({-.25, -.25, 0}), SeenAt({.25, -.25, 0})};
+        return {SeenAt({-.25, .25, 0}), SeenAt({.25, .25, 0}), SeenAt({-.25, -.25, 0}),
+                SeenAt({.25, -.25, 0})};
     }
 
     static auto Shows(auto... colors) { return ElementsAre(NearColor(colors, 90)...); }
@@ -72,7 +75,8 @@ TEST_F(LookTest, ANormalMapLeansTheWayItSays) {
 }
 
 TEST_F(LookTest, AlphaCountsOnlyWhereTheModeSaysSo) {
-    const std::pair<const char*, Color> cases[] = {{R"("OPAQUE")", kRed}, {R"("MASK")", kBackground}, {R"("BLEND")", kBackground}};
+    const std::pair<const char*, Color> cases[] = {
+        {R"("OPAQUE")", kRed}, {R"("MASK")", kBackground}, {R"("BLEND")", kBackground}};
     draft.Set("/materials/0/pbrMetallicRoughness/baseColorFactor", "[0, 0, 0, 0.01]");
     draft.Set("/materials/0/emissiveFactor", "[0.25, 0, 0]");
     draft.Set("/materials/0/extensions/KHR_materials_emissive_strength/emissiveStrength", "4");

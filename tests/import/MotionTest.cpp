@@ -14,7 +14,8 @@ protected:
                               {"interpolation", interpolation}};
         Json& wave = draft.json["animations"][0];
         wave["name"] = "Wave";
-        wave["channels"].push_back({{"sampler", wave["samplers"].size()}, {"target", {{"node", node}, {"path", path}}}});
+        wave["channels"].push_back(
+            {{"sampler", wave["samplers"].size()}, {"target", {{"node", node}, {"path", path}}}});
         wave["samplers"].push_back(sampler);
     }
 
@@ -22,7 +23,8 @@ protected:
 };
 
 TEST_F(MotionTest, LoopsItsFirstAnimationOnNodesWhateverTheirNames) {
-    draft.Set("/nodes", R"([{"name": "a/b", "children": [1, 2, 3]}, {"name": "Arm"}, {"name": "Arm"}, {}, {}])");
+    draft.Set("/nodes",
+              R"([{"name": "a/b", "children": [1, 2, 3]}, {"name": "Arm"}, {"name": "Arm"}, {}, {}])");
     Animate(1, "translation", "VEC3", {0, 0, 2, 9, 9, 9}, "STEP");
     Animate(2, "rotation", "VEC4", {0, 0, 0, 1, 0, -0.707107f, 0, -0.707107f});
     Animate(3, "translation", "VEC3", {0, 0, 0, 0, 0, 0, 0, 0, 8, 0, 0, 0, 2, 0, 0, 0, 0, 0}, "CUBICSPLINE");
@@ -39,10 +41,12 @@ TEST_F(MotionTest, JointsBendASkinWhereverItsNodeIs) {
                             {"children": [2]}, {"translation": [0, 1, 1]}])");
     draft.Set("/scenes/0/nodes", "[0, 1]").Set("/skins/0/joints", "[1, 2]");
     draft.json["skins"][0]["inverseBindMatrices"] = draft.AddAccessor(
-        "MAT4", {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, -1, -1, 1});
+        "MAT4",
+        {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, -1, -1, 1});
     Json& attributes = draft.Primitive()["attributes"];
     attributes["JOINTS_0"] = draft.AddAccessor<std::uint8_t>("VEC4", {0, 0, 0, 99, 0, 0, 0, 0, 0, 1, 0, 0});
-    attributes["WEIGHTS_0"] = draft.AddAccessor<std::uint8_t>("VEC4", {255, 0, 0, 0, 255, 0, 0, 0, 0, 255, 0, 0}, true);
+    attributes["WEIGHTS_0"] =
+        draft.AddAccessor<std::uint8_t>("VEC4", {255, 0, 0, 0, 255, 0, 0, 0, 0, 255, 0, 0}, true);
     Animate(2, "translation", "VEC3", {0, 1, 1, 0, 3, 5});
 
     const auto renderer = Import(draft)->Child<Renderer>("Body");
@@ -72,8 +76,10 @@ TEST_F(MotionTest, AStateMachineTakesOverAModelsAnimations) {
     Animate(0, "translation", "VEC3", {0, 0, 0, 1, 0, 0});
     folder.Write("model.glb", draft.AsBinary());
     for (const char* clips : {"[]", R"(["model.glb#Wave"])"}) {
-        const auto model = Instantiate(fmt::format(R"({{"model": "model.glb", "components": [{{"type": "StateMachine",
-            "clips": {}, "states": [{{"name": "Once", "clip": "Wave"}}]}}]}})", clips));
+        const auto model =
+            Instantiate(fmt::format(R"({{"model": "model.glb", "components": [{{"type": "StateMachine",
+            "clips": {}, "states": [{{"name": "Once", "clip": "Wave"}}]}}]}})",
+                                    clips));
         Pass(1.5f);
         EXPECT_EQ(model->Child("Body")->LocalPosition().x, 1) << clips;
     }

@@ -66,8 +66,10 @@ TEST(Command, ASecondOneReplacesTheTaskWithoutAWord) {
 }
 
 TEST(Command, ATaskEndsOnceAndItsWordPrecedesTheNextTask) {
-    const std::pair<const char*, const char*> cases[] = {
-        {"Good", "UNITY_GOODGAME_BACK"}, {"Failed", "UNITY_GAMEFAILED_BACK"}, {"Broken", "UNITY_BROKEN"}, {"", "UNITY_BACK"}};
+    const std::pair<const char*, const char*> cases[] = {{"Good", "UNITY_GOODGAME_BACK"},
+                                                         {"Failed", "UNITY_GAMEFAILED_BACK"},
+                                                         {"Broken", "UNITY_BROKEN"},
+                                                         {"", "UNITY_BACK"}};
     Play play;
     play.Start(PosterCommand({kStar}, ""));
     std::vector<std::string> expected{"UNITY_LOADFINISH"};

@@ -20,9 +20,12 @@ TEST(ImageTracking, APictureThatCannotBeTrackedIsReportedOnceAndEndsTheTask) {
     play.AddFile("blank.png", AsText(EncodePng(FilledPicture({300, 200}, kWhite))));
     std::size_t tasks = 0;
     for (const std::string file : {"none.jpg", "broken.jpg", "blank.png", "../sample/poster.jpg"}) {
-        play.Command(Command(R"({"imageName": "poster.jpg"}, {"imageName": ")" + file + R"("}, {"imageName": "gone.jpg"})"));
+        play.Command(Command(R"({"imageName": "poster.jpg"}, {"imageName": ")" + file +
+                             R"("}, {"imageName": "gone.jpg"})"));
         play.Await("UNITY_BACK");
-        EXPECT_THAT(play.Sent("U3d_DebugLog"), AllOf(SizeIs(++tasks), Each("Recognition image loading failed"))) << file;
+        EXPECT_THAT(play.Sent("U3d_DebugLog"),
+                    AllOf(SizeIs(++tasks), Each("Recognition image loading failed")))
+            << file;
     }
     play.Wait(0.2f);
     EXPECT_FALSE(play.desktop.mailbox.Take("UNITY_BACK"));

@@ -8,8 +8,11 @@ namespace arshow {
 namespace {
 
 TEST(VectorText, ReadsOneOrThreeNumbers) {
-    const std::pair<const char*, Vector3> cases[] = {{"1,2,3", {1, 2, 3}}, {"2", {2, 2, 2}},  {" 1 , -2.5 , 1e-3 ", {1, -2.5f, 0.001f}},
-                                                     {"1,2", {0, 0, 0}},   {"1,2,3,4", {0, 0, 0}}};
+    const std::pair<const char*, Vector3> cases[] = {{"1,2,3", {1, 2, 3}},
+                                                     {"2", {2, 2, 2}},
+                                                     {" 1 , -2.5 , 1e-3 ", {1, -2.5f, 0.001f}},
+                                                     {"1,2", {0, 0, 0}},
+                                                     {"1,2,3,4", {0, 0, 0}}};
     for (const auto& [text, expected] : cases) EXPECT_EQ(StringExtends::ParseVector3(text), expected) << text;
     for (const char* text : {"", "1,,3", "a,b,c", "NaN", "1,1,1e99"}) {
         EXPECT_THAT([&] { StringExtends::ParseVector3(text, "scale"); }, FailsWith("scale")) << text;

@@ -60,13 +60,15 @@ TEST_F(ShadowTest, ALargeFlatCatcherShowsTheSameSoftShadowAsAnyOther) {
     graphics.Resize({480, 480});
     light->shadows = ShadowMode::Soft;
     AddShape(Primitive::Quad, Plain(Shading::Lit), {-3, 0.2f, -3}, Vector3(1.5f));
-    const auto catcher = AddShape(Primitive::Quad, Plain(Shading::ShadowCatcher, {1, 1, 1, 0.5f}), {}, {4, 4, 1e-4f});
+    const auto catcher =
+        AddShape(Primitive::Quad, Plain(Shading::ShadowCatcher, {1, 1, 1, 0.5f}), {}, {4, 4, 1e-4f});
     const Picture flat = Shoot();
     catcher->Get<MeshRenderer>()->mesh = PrimitiveMesh(Primitive::Cube);
     const Picture solid = Shoot();
 
     EXPECT_GT(CountPixels(flat, IsShadow), 10000);
-    EXPECT_TRUE(std::ranges::equal(flat.pixels, solid.pixels, [](int a, int b) { return std::abs(a - b) <= 3; }));
+    EXPECT_TRUE(
+        std::ranges::equal(flat.pixels, solid.pixels, [](int a, int b) { return std::abs(a - b) <= 3; }));
 }
 
 TEST_F(ShadowTest, OnlySolidLitSurfacesCast) {

@@ -15,9 +15,11 @@ TEST_F(Bindings, MathsReadsAsItIsWritten) {
     const char* truths[] = {
         "Vector3(1, 2, 3) + Vector3.one * 2 - Vector3.up == Vector3(3, 3, 5)",
         "2 * -Vector2(1, 2) / 4 == Vector2(-0.5, -1) and Vector2(3, 4).length == 5",
-        "Vector3.Cross(Vector3.right, Vector3.up) == Vector3.forward and Vector3.zero.normalized == Vector3()",
+        "Vector3.Cross(Vector3.right, Vector3.up) == Vector3.forward and Vector3.zero.normalized == "
+        "Vector3()",
         "Vector3.Distance(Quaternion.FromEuler(Vector3(0, 90, 0)) * Vector3.forward, Vector3.right) < 1e-5",
-        "math.abs((Quaternion.AngleAxis(20, Vector3.up) * Quaternion.AngleAxis(10, Vector3.up)).eulerAngles.y - 30) < 0.01",
+        "math.abs((Quaternion.AngleAxis(20, Vector3.up) * Quaternion.AngleAxis(10, "
+        "Vector3.up)).eulerAngles.y - 30) < 0.01",
         "Color.Mix(Color.black, Color(1, 0, 0), 1) == Color(1, 0, 0, 1) and Math.Clamp(5, 0, 2) == 2",
         "tostring(Vector3(1, 2.5, 3)) == '(1, 2.5, 3)' and Vector3.one ~= Vector2.one",
     };
@@ -75,7 +77,8 @@ TEST_F(Bindings, MisuseIsAnErrorThatSaysWhatAndWhere) {
         {"local _ = 1 + Vector3.one", "__add"},
     };
     for (const auto& [source, reason] : cases) {
-        EXPECT_THAT(Execute(source), ElementsAre(AllOf(ContainsRegex("^test:[12]: "), HasSubstr(reason)))) << source;
+        EXPECT_THAT(Execute(source), ElementsAre(AllOf(ContainsRegex("^test:[12]: "), HasSubstr(reason))))
+            << source;
     }
 }
 
@@ -96,7 +99,9 @@ TEST_F(Bindings, TweensChainAndFormSequences) {
     Pass(1.25f);
     EXPECT_THAT(box->LocalScale(), IsCloseTo(Vector3(3)));
     Pass(0.5f);
-    EXPECT_THAT(Execute("assert(notes == 'moved waited done' and number == 10 and not steps.isActive, notes)"), IsEmpty());
+    EXPECT_THAT(
+        Execute("assert(notes == 'moved waited done' and number == 10 and not steps.isActive, notes)"),
+        IsEmpty());
 }
 
 }  // namespace

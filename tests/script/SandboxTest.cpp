@@ -58,7 +58,8 @@ TEST_F(Sandbox, EveryAbuseEndsInOneErrorWithItsLine) {
     };
     for (const auto& [source, reason] : cases) {
         Restart();
-        EXPECT_THAT(Execute("\n" + source), ElementsAre(AllOf(StartsWith("test:2:"), HasSubstr(reason)))) << source;
+        EXPECT_THAT(Execute("\n" + source), ElementsAre(AllOf(StartsWith("test:2:"), HasSubstr(reason))))
+            << source;
         EXPECT_THAT(Execute("assert(#('x'):rep(1000) == 1000)"), IsEmpty()) << "after " << source;
     }
 }
@@ -82,8 +83,10 @@ TEST_F(Sandbox, WhatItReplacesOfTheLibraryStillWorks) {
 }
 
 TEST_F(Sandbox, WhatScriptsMakeIsBoundedAndTheRoomComesBack) {
-    for (const std::string make : {"box:TweenLocalScale(Vector3.one, 9)", "steps:AppendInterval(9)", "Tween.After(9, print)"}) {
-        EXPECT_THAT(Execute("steps = Sequence() while true do " + make + " end"), ElementsAre(HasSubstr("too many")));
+    for (const std::string make :
+         {"box:TweenLocalScale(Vector3.one, 9)", "steps:AppendInterval(9)", "Tween.After(9, print)"}) {
+        EXPECT_THAT(Execute("steps = Sequence() while true do " + make + " end"),
+                    ElementsAre(HasSubstr("too many")));
         Restart();
         Pass(0.05f);
     }
@@ -98,7 +101,8 @@ TEST_F(Sandbox, AFailingCallbackReportsOnceAndAnEndlessOneIsDropped) {
         function Fail() calls = calls + 1 error("again") end
         function Vary() calls = calls + 1 error(tostring(calls)) end
         function Spin() calls = calls + 1 while true do end end)");
-    const std::tuple<const char*, double, std::size_t> cases[] = {{"Fail", 50, 1}, {"Spin", 1, 1}, {"Vary", 50, 18}};
+    const std::tuple<const char*, double, std::size_t> cases[] = {
+        {"Fail", 50, 1}, {"Spin", 1, 1}, {"Vary", 50, 18}};
     for (const auto& [name, calls, errors] : cases) {
         Table().Set("calls", 0.0);
         const Action hook = Table().Function(name);

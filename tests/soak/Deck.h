@@ -13,8 +13,8 @@ struct Task {
     JsonFormate command;
 };
 
-/// Deals the sample's commands, each in every mode that can run it: as it is, for collecting, and as the "M" twin of
-/// either. First comes one task for each mode, then one for each sample left, then any.
+/// Deals the sample's commands, each in every mode that can run it: as it is, for collecting, and as the "M"
+/// twin of either. First comes one task for each mode, then one for each sample left, then any.
 class Deck {
 public:
     /// Throws when a mode has no command.

@@ -59,9 +59,10 @@ void RandomUser::Seek(const Task& task) {
 void RandomUser::Act(const Task& task) {
     using User = RandomUser;
     static constexpr void (User::*kActs[])() = {
-        &User::Tap,    &User::Tap,   &User::Tap,  &User::Tap,    &User::Tap,    &User::Tap,      &User::Tap,
-        &User::Tap,    &User::Drag,  &User::Drag, &User::Drag,   &User::Circle, &User::Pinch,    &User::Hold,
-        &User::HitKey, &User::Pause, &User::Write, &User::Stroll, &User::Stroll, &User::TurnAway, &User::Linger};
+        &User::Tap,    &User::Tap,      &User::Tap,    &User::Tap,   &User::Tap,   &User::Tap,
+        &User::Tap,    &User::Tap,      &User::Drag,   &User::Drag,  &User::Drag,  &User::Circle,
+        &User::Pinch,  &User::Hold,     &User::HitKey, &User::Pause, &User::Write, &User::Stroll,
+        &User::Stroll, &User::TurnAway, &User::Linger};
     if (dice.Chance(0.7f)) LetGo();
     if (dice.Chance(ColliderPoints().empty() ? 0.25f : 0.03f)) return Seek(task);
     if (Widgets::Get().WantsText() && dice.Chance(0.6f)) return Write();
@@ -112,7 +113,8 @@ void RandomUser::HitKey() {
 }
 
 void RandomUser::Write() {
-    static constexpr const char* kTexts[] = {"", "0", "1", "0.5", "-2", "90", "1e9", "3e38", "1e-30", "NaN", "-", "灯塔"};
+    static constexpr const char* kTexts[] = {"",    "0",    "1",     "0.5", "-2", "90",
+                                             "1e9", "3e38", "1e-30", "NaN", "-",  "灯塔"};
     actor.Write(dice.Pick(kTexts));
 }
 
@@ -120,7 +122,8 @@ void RandomUser::Stroll() {
     const Pose now = actor.desktop.FindRoom()->Carried();
     const Vector3 ahead = now.position + now.rotation * kForward * 2.0f;
     const float reach = dice.Chance(0.2f) ? 1.1f : 0.3f;
-    const Vector3 step(dice.Between(-reach, reach), dice.Between(-0.2f, 0.2f), dice.Between(-reach, 1.5f * reach));
+    const Vector3 step(dice.Between(-reach, reach), dice.Between(-0.2f, 0.2f),
+                       dice.Between(-reach, 1.5f * reach));
     actor.Walk(now.position + step, ahead, PickSeconds(0.6f));
 }
 

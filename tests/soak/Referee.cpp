@@ -21,7 +21,9 @@ Referee::Referee(Mailbox& mailbox) : mailbox(mailbox) {
 
 Referee::~Referee() { mailbox.onMessage = {}; }
 
-bool Referee::IsReady(const std::string& taskID) const { return stages.contains(taskID) && !HasEnded(taskID); }
+bool Referee::IsReady(const std::string& taskID) const {
+    return stages.contains(taskID) && !HasEnded(taskID);
+}
 
 bool Referee::HasEnded(const std::string& taskID) const {
     return stages.contains(taskID) && stages.at(taskID) == Stage::Ended;

@@ -1,5 +1,5 @@
-// soak TASKS SEED: a random user and an impatient host go through so many tasks. Faults and figures go to standard
-// output; the status is 1 when there was a fault.
+// soak TASKS SEED: a random user and an impatient host go through so many tasks. Faults and figures go to
+// standard output; the status is 1 when there was a fault.
 #include <fmt/format.h>
 
 #include "core/Text.h"
@@ -54,7 +54,8 @@ public:
     }
 
 private:
-    /// The room's surfaces, the shadow map and the glyphs reach the graphics card at their first use, and stay.
+    /// The room's surfaces, the shadow map and the glyphs reach the graphics card at their first use, and
+    /// stay.
     void WarmUp() {
         play.Start(SampleCommand("image", {{R"("taskID": "1")", R"("taskID": "0")"}}));
         for (const Vector3& look : {kUp, kRight, kForward}) {
@@ -80,7 +81,8 @@ private:
                 AwaitShow();
                 user.Seek(task);
             }
-            for (auto acts = dice.Between(1, 50); acts > 0 && !referee.HasEnded(taskID); --acts) user.Act(task);
+            for (auto acts = dice.Between(1, 50); acts > 0 && !referee.HasEnded(taskID); --acts)
+                user.Act(task);
         }
         if (dice.Chance(0.3f)) GoBack();
         // The next command may come in the very frame in which the back button is let go.
@@ -89,7 +91,8 @@ private:
 
     void AwaitShow() {
         user.LetGo();
-        Expect(WaitUntil([&] { return referee.IsReady(taskID) || referee.HasEnded(taskID); }), "it never gets ready");
+        Expect(WaitUntil([&] { return referee.IsReady(taskID) || referee.HasEnded(taskID); }),
+               "it never gets ready");
     }
 
     void TapBack() {
@@ -111,8 +114,8 @@ private:
         GoBack();
         play.Wait(1);
         const Holdings held;
-        fmt::print("{}: {:.1f} MB resident, {} threads, {} open files, {} graphics objects\n", when, held.megabytes,
-                   held.threads, held.files, held.graphicsObjects);
+        fmt::print("{}: {:.1f} MB resident, {} threads, {} open files, {} graphics objects\n", when,
+                   held.megabytes, held.threads, held.files, held.graphicsObjects);
         return held;
     }
 

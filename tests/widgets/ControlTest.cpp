@@ -48,7 +48,8 @@ TEST_F(Controls, AButtonIsClickedOnlyByAFingerThatLandsAndLiftsOnIt) {
 }
 
 TEST_F(Controls, ATurnedWorldCanvasTakesTapsAndDragsFromItsFront) {
-    const auto board = Build(R"({"name": "Board", "position": [0.2, 0.5, 4], "rotation": [10, 40, 0], "scale": 0.01,
+    const auto board =
+        Build(R"({"name": "Board", "position": [0.2, 0.5, 4], "rotation": [10, 40, 0], "scale": 0.01,
         "components": [{"type": "Rectangle", "size": [200, 200]}, {"type": "Canvas", "space": "World"}]})");
     const auto button = Add<Button>({{0, 0}, {60, 60}}, board);
     const auto token = Add<Token>({{140, 140}, {200, 200}}, board);

@@ -41,7 +41,8 @@ TEST_F(Layout, MovingTheObjectMovesTheAnchoredPosition) {
 
 TEST_F(Layout, AScreenCanvasCoversTheScreenUnderAnyParent) {
     const auto image = Add({{0, 0}, {20, 20}});
-    const auto holder = Build(R"({"name": "Prop", "position": [1, 2, 3], "rotation": [20, 50, 0], "scale": 0.3})");
+    const auto holder =
+        Build(R"({"name": "Prop", "position": [1, 2, 3], "rotation": [20, 50, 0], "scale": 0.3})");
     canvas->SetParent(holder, Keep::LocalPose);
     EXPECT_THAT(On(image), IsAt(20, 20));
 

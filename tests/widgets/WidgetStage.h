@@ -12,7 +12,8 @@ class WidgetStage : public TouchStage {
 protected:
     WidgetStage() {
         RegisterWidgets(catalog);
-        canvas = Build(R"({"name": "Canvas", "components": [{"type": "Canvas", "referenceSize": [100, 200]}]})");
+        canvas =
+            Build(R"({"name": "Canvas", "components": [{"type": "Canvas", "referenceSize": [100, 200]}]})");
     }
 
     void StepInput(float seconds) override {

@@ -31,7 +31,8 @@ Owned<AVFrame> EmptyFrame(Size size, AVPixelFormat format) {
     return frame;
 }
 
-/// FFmpeg's vector code reads and writes past the end of a row, so it is never given a picture's rows as they are.
+/// FFmpeg's vector code reads and writes past the end of a row, so it is never given a picture's rows as they
+/// are.
 Owned<AVFrame> NewFrame(Size size, AVPixelFormat format) {
     auto frame = EmptyFrame(size, format);
     Check(av_frame_get_buffer(frame.get(), 0), kWhat);
@@ -86,8 +87,8 @@ Owned<AVFrame> Scaler::Convert(const AVFrame& frame, Size size, AVPixelFormat fo
 }
 
 Picture Scaler::ToPicture(const AVFrame& frame, Size size, PixelFormat format) {
-    // The picture's own memory is lent with aligned, padded rows, which are then closed up: a photograph is too
-    // large to be held twice.
+    // The picture's own memory is lent with aligned, padded rows, which are then closed up: a photograph is
+    // too large to be held twice.
     constexpr int kAlignment = 64;
     const auto lent = EmptyFrame(size, FormatOf(format));
     Check(av_image_check_size(size.x, size.y, 0, nullptr), kWhat);
@@ -114,7 +115,8 @@ void Scaler::Scale(const AVFrame& from, AVFrame& to) {
     to.colorspace = bt709 ? AVCOL_SPC_BT709 : AVCOL_SPC_BT470BG;
     to.color_range = IsFullRange(to) ? AVCOL_RANGE_JPEG : AVCOL_RANGE_MPEG;
 
-    SetUp({SizeOf(from), SizeOf(to), PixelsOf(from), PixelsOf(to), IsFullRange(from), IsFullRange(to), bt709});
+    SetUp(
+        {SizeOf(from), SizeOf(to), PixelsOf(from), PixelsOf(to), IsFullRange(from), IsFullRange(to), bt709});
     Check(sws_scale(context.get(), from.data, from.linesize, 0, from.height, to.data, to.linesize), kWhat);
 }
 

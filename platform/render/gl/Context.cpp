@@ -18,7 +18,8 @@ namespace {
 EGLDisplay OpenDisplay() {
     const char* extensions = eglQueryString(EGL_NO_DISPLAY, EGL_EXTENSIONS);
     EGLDisplay display = EGL_NO_DISPLAY;
-    if (extensions && std::string_view(extensions).find("EGL_MESA_platform_surfaceless") != std::string::npos) {
+    if (extensions &&
+        std::string_view(extensions).find("EGL_MESA_platform_surfaceless") != std::string::npos) {
         const auto open =
             reinterpret_cast<PFNEGLGETPLATFORMDISPLAYEXTPROC>(eglGetProcAddress("eglGetPlatformDisplayEXT"));
         display = open(EGL_PLATFORM_SURFACELESS_MESA, nullptr, nullptr);
@@ -30,7 +31,8 @@ EGLDisplay OpenDisplay() {
 }
 
 EGLContext CreateContext(EGLDisplay display) {
-    const EGLint needs[] = {EGL_RENDERABLE_TYPE, EGL_OPENGL_ES3_BIT_KHR, EGL_SURFACE_TYPE, EGL_PBUFFER_BIT, EGL_NONE};
+    const EGLint needs[] = {EGL_RENDERABLE_TYPE, EGL_OPENGL_ES3_BIT_KHR, EGL_SURFACE_TYPE, EGL_PBUFFER_BIT,
+                            EGL_NONE};
     EGLConfig config = nullptr;
     EGLint found = 0;
     if (!eglChooseConfig(display, needs, &config, 1, &found) || found == 0) Fail("choosing a configuration");

@@ -27,8 +27,12 @@ public:
     void Set(const char* name, const Vector2& value) { glUniform2fv(Location(name), 1, &value.x); }
     void Set(const char* name, const Vector3& value) { glUniform3fv(Location(name), 1, &value.x); }
     void Set(const char* name, const Vector4& value) { glUniform4fv(Location(name), 1, &value.x); }
-    void Set(const char* name, const glm::mat3& value) { glUniformMatrix3fv(Location(name), 1, GL_FALSE, &value[0].x); }
-    void Set(const char* name, const Matrix& value) { glUniformMatrix4fv(Location(name), 1, GL_FALSE, &value[0].x); }
+    void Set(const char* name, const glm::mat3& value) {
+        glUniformMatrix3fv(Location(name), 1, GL_FALSE, &value[0].x);
+    }
+    void Set(const char* name, const Matrix& value) {
+        glUniformMatrix4fv(Location(name), 1, GL_FALSE, &value[0].x);
+    }
     void Set(const char* name, std::span<const Vector4> values) {
         if (!values.empty()) glUniform4fv(Location(name), GLsizei(values.size()), &values[0].x);
     }

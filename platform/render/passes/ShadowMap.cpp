@@ -94,8 +94,8 @@ std::optional<Shadow> ShadowMap::Draw(Painter& painter, const Lighting::Caster& 
     for (const DrawItem* caster : casters) painter.PaintCaster(*caster, pass);
 
     const Matrix clipToMap = Compose(Vector3(0.5f), {}, {0.5f, -0.5f, 0.5f});
-    return Shadow{pass.toClip, clipToMap * pass.toClip, light.rotation * kForward, texelWidth,
-                  light.mode == ShadowMode::Soft, Size(quality.side)};
+    return Shadow{pass.toClip, clipToMap * pass.toClip,        light.rotation * kForward,
+                  texelWidth,  light.mode == ShadowMode::Soft, Size(quality.side)};
 }
 
 void ShadowMap::Begin(int side) {

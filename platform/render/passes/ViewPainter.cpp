@@ -24,8 +24,8 @@ void BeginRegion(TexelRegion region) {
     glClear(GL_DEPTH_BUFFER_BIT);
 }
 
-/// The filter of a soft shadow is dear. On a flat catcher that covers many more pixels than the map has texels, it is
-/// better run once for each texel.
+/// The filter of a soft shadow is dear. On a flat catcher that covers many more pixels than the map has
+/// texels, it is better run once for each texel.
 VisibleItem* FindDearCatcher(std::span<VisibleItem> visible, const Pass& pass, Size targetSize) {
     if (!pass.shadow || !pass.shadow->isSoft) return nullptr;
     const Vector2 mapShare = Vector2(pass.shadow->size) / Vector2(targetSize);

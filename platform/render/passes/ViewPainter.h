@@ -9,7 +9,8 @@ namespace arshow::passes {
 struct View {
     Matrix projection;
     Lighting lighting;
-    /// What fills the target first: the backdrop, a picture cropped to its shape, else the colour, else nothing.
+    /// What fills the target first: the backdrop, a picture cropped to its shape, else the colour, else
+    /// nothing.
     Shared<Material> backdrop;
     std::optional<Color> background;
     bool smoothEdges = false;

@@ -17,7 +17,8 @@ bool MayBreakBetween(char32_t before, char32_t after) {
 }
 
 /// Where the line that starts at `begin` ends.
-std::size_t LineEnd(std::u32string_view text, std::span<const float> advances, std::size_t begin, float width) {
+std::size_t LineEnd(std::u32string_view text, std::span<const float> advances, std::size_t begin,
+                    float width) {
     std::size_t lastBreak = begin;
     float pen = 0;
     for (std::size_t i = begin; i < text.size(); ++i) {
@@ -40,7 +41,8 @@ std::vector<TextLine> BreakLines(std::u32string_view text, std::span<const float
         const std::size_t end = LineEnd(text, advances, begin, width);
         std::size_t shown = end;
         while (end < text.size() && shown > begin && text[shown - 1] == U' ') --shown;
-        lines.push_back({begin, end, std::accumulate(advances.begin() + begin, advances.begin() + shown, 0.0f)});
+        lines.push_back(
+            {begin, end, std::accumulate(advances.begin() + begin, advances.begin() + shown, 0.0f)});
     }
     if (text.empty() || text.back() == U'\n') lines.push_back({text.size(), text.size(), 0});
     return lines;

@@ -10,7 +10,8 @@ namespace arshow {
 namespace {
 
 Value TableOf(const Bounds& bounds) {
-    return ValueMap{{"center", bounds.center}, {"size", bounds.Size()}, {"min", bounds.Min()}, {"max", bounds.Max()}};
+    return ValueMap{
+        {"center", bounds.center}, {"size", bounds.Size()}, {"min", bounds.Min()}, {"max", bounds.Max()}};
 }
 
 void BindRenderers() {

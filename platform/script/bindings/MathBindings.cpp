@@ -48,19 +48,29 @@ void BindQuaternion() {
         });
 
     ScriptStatics("Quaternion")
-        .Constructor([](float x, float y, float z, float w) { return glm::normalize(Quaternion(w, x, y, z)); })
+        .Constructor(
+            [](float x, float y, float z, float w) { return glm::normalize(Quaternion(w, x, y, z)); })
         .Constant("identity", Quaternion())
         .Function("FromEuler", FromEuler)
         .Function("AngleAxis", AngleAxis)
         .Function("LookRotation",
-                  [](Vector3 forward, std::optional<Vector3> up) { return LookRotation(forward, up.value_or(kUp)); })
-        .Function("Mix", [](Quaternion from, Quaternion to, float share) { return glm::slerp(from, to, share); });
+                  [](Vector3 forward, std::optional<Vector3> up) {
+                      return LookRotation(forward, up.value_or(kUp));
+                  })
+        .Function("Mix",
+                  [](Quaternion from, Quaternion to, float share) { return glm::slerp(from, to, share); });
 }
 
 void BindColor() {
-    ScriptClass<Color>("Color").Member("r", &Color::r).Member("g", &Color::g).Member("b", &Color::b).Member("a", &Color::a);
+    ScriptClass<Color>("Color")
+        .Member("r", &Color::r)
+        .Member("g", &Color::g)
+        .Member("b", &Color::b)
+        .Member("a", &Color::a);
     ScriptStatics("Color")
-        .Constructor([](float r, float g, float b, Number a) { return Color{r, g, b, a.value_or(1)}; })
+        .Constructor([](float r, float g, float b, Number a) {
+            return Color{r, g, b, a.value_or(1)};
+        })
         .Constant("white", kWhite)
         .Constant("black", kBlack)
         .Constant("clear", kClear)
@@ -83,7 +93,8 @@ void BindMaths() {
     BindColor();
 
     ScriptStatics("Math")
-        .Function("Clamp", [](double value, double low, double high) { return std::min(std::max(value, low), high); })
+        .Function("Clamp",
+                  [](double value, double low, double high) { return std::min(std::max(value, low), high); })
         .Function("Mix", [](double from, double to, double share) { return from + (to - from) * share; })
         .Function("WrapDegrees", WrapDegrees)
         .Function("DeltaDegrees", DeltaDegrees);

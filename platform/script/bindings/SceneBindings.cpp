@@ -64,7 +64,8 @@ void BindTree(ScriptClass<SceneObject>& object) {
     };
     object.Member("name", &SceneObject::name)
         .Member("tag", &SceneObject::tag)
-        .Property("layer", [](SceneObject& self) { return self.layer; }, setLayer)
+        .Property(
+            "layer", [](SceneObject& self) { return self.layer; }, setLayer)
         .Property("active", &SceneObject::IsActive)
         .Property("shown", &SceneObject::IsShown)
         .Property("parent", &SceneObject::Parent)
@@ -95,10 +96,10 @@ void BindPose(ScriptClass<SceneObject>& object) {
         .Property("right", &SceneObject::Right)
         .Property("up", &SceneObject::Up)
         .Property("forward", &SceneObject::Forward)
-        .Method("Translate",
-                [](SceneObject& self, Vector3 by, Where space) { self.Translate(by, space.value_or(Space::Self)); })
-        .Method("Rotate",
-                [](SceneObject& self, Vector3 by, Where space) { self.Rotate(by, space.value_or(Space::Self)); })
+        .Method("Translate", [](SceneObject& self, Vector3 by,
+                                Where space) { self.Translate(by, space.value_or(Space::Self)); })
+        .Method("Rotate", [](SceneObject& self, Vector3 by,
+                             Where space) { self.Rotate(by, space.value_or(Space::Self)); })
         .Method("LookAt", [](SceneObject& self, Vector3 point,
                              std::optional<Vector3> up) { self.LookAt(point, up.value_or(kUp)); })
         .Method("PointToWorld", &SceneObject::PointToWorld)
@@ -122,7 +123,8 @@ void BindScene() {
         .Property("name", &Component::Name)
         .Property("sceneObject", &Component::Self)
         .Property("transform", &Component::Self)
-        .Method("GetComponent", [](Component& self, const std::string& type) { return GetComponent(*self.Self(), type); })
+        .Method("GetComponent",
+                [](Component& self, const std::string& type) { return GetComponent(*self.Self(), type); })
         .Method("Destroy", &Component::Destroy);
 
     ScriptClass<Template>("Template").Method("Instantiate", [](Template& self, Ref<SceneObject> parent) {

@@ -66,7 +66,8 @@ void BindSettings() {
 
 void BindSequences() {
     ScriptClass<ScriptSequence> sequence("Sequence");
-    Chain(sequence, "Append", [](ScriptSequence& self, ScriptTween& part) { self.sequence.Append(part.tween); });
+    Chain(sequence, "Append",
+          [](ScriptSequence& self, ScriptTween& part) { self.sequence.Append(part.tween); });
     Chain(sequence, "Join", [](ScriptSequence& self, ScriptTween& part) { self.sequence.Join(part.tween); });
     Chain(sequence, "AppendCallback", [](ScriptSequence& self, Action call) {
         Count(self.tween);
@@ -84,12 +85,14 @@ void BindSequences() {
 }
 
 /// To a vector, or along one axis when the goal is an axis's name and a number.
-template <Tween (*whole)(Ref<SceneObject>, Vector3, float), Tween (*along)(Ref<SceneObject>, Axis, float, float)>
+template <Tween (*whole)(Ref<SceneObject>, Vector3, float),
+          Tween (*along)(Ref<SceneObject>, Axis, float, float)>
 Shared<ScriptTween> Move(SceneObject& object, const Value& goal, float number, std::optional<float> seconds) {
     const auto* name = std::get_if<std::string>(&goal);
     if (!name) return Started(whole(&object, Expect<Vector3>(goal), number));
     const auto axis = std::string_view("XYZ").find(*name);
-    if (name->size() != 1 || axis == name->npos || !seconds) throw Error("expected an axis, a goal and seconds");
+    if (name->size() != 1 || axis == name->npos || !seconds)
+        throw Error("expected an axis, a goal and seconds");
     return Started(along(&object, static_cast<Axis>(axis), number, *seconds));
 }
 
@@ -97,9 +100,10 @@ void BindShortcuts() {
     ScriptClass<SceneObject>("SceneObject")
         .Method("TweenPosition", Move<TweenPosition, TweenPosition>)
         .Method("TweenLocalPosition", Move<TweenLocalPosition, TweenLocalPosition>)
-        .Method("TweenLocalScale",
-                [](SceneObject& self, Vector3 to, float seconds) { return Started(TweenLocalScale(&self, to, seconds)); })
-        .Method("TweenLocalAngles", [](SceneObject& self, Vector3 to, float seconds, std::optional<bool> full) {
+        .Method("TweenLocalScale", [](SceneObject& self, Vector3 to,
+                                      float seconds) { return Started(TweenLocalScale(&self, to, seconds)); })
+        .Method("TweenLocalAngles", [](SceneObject& self, Vector3 to, float seconds,
+                                       std::optional<bool> full) {
             return Started(TweenLocalAngles(&self, to, seconds, full == true ? Turn::Full : Turn::Shortest));
         });
 
@@ -110,8 +114,8 @@ void BindShortcuts() {
                 })
         .Method("TweenColor", [](Shared<Material> self, Color to, float seconds) {
             return Started(TweenValue(
-                Scripts::Get().Caller(), [self] { return self->color; }, [self](Color now) { self->color = now; }, to,
-                seconds));
+                Scripts::Get().Caller(), [self] { return self->color; },
+                [self](Color now) { self->color = now; }, to, seconds));
         });
 
     ScriptStatics("Tween")

@@ -28,7 +28,10 @@ auto BuiltInLoader() {
 }  // namespace
 
 void BindUtilities() {
-    ScriptStatics("Time").Property("delta", Time::Delta).Property("now", Time::Now).Property("frame", Time::Frame);
+    ScriptStatics("Time")
+        .Property("delta", Time::Delta)
+        .Property("now", Time::Now)
+        .Property("frame", Time::Frame);
 
     ScriptStatics("Log")
         .Function("Warning",

@@ -143,7 +143,8 @@ void Interpreter::Report(const std::string& message) {
 }
 
 void Interpreter::Keep(const Tween& tween) {
-    if (tweens.size() == tweens.capacity()) std::erase_if(tweens, [](const Tween& one) { return !one.IsActive(); });
+    if (tweens.size() == tweens.capacity())
+        std::erase_if(tweens, [](const Tween& one) { return !one.IsActive(); });
     tweens.push_back(tween);
 }
 

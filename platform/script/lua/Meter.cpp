@@ -82,7 +82,8 @@ void Meter::ExpectRoom(std::size_t things) {
     if (made.size() + things <= kMaxThings) return;
     Spend(double(made.size()));
     std::erase_if(made, [](const auto& exists) { return !exists(); });
-    if (made.size() + things > kMaxThings) throw Error("scripts have made too many objects, tweens and callbacks");
+    if (made.size() + things > kMaxThings)
+        throw Error("scripts have made too many objects, tweens and callbacks");
 }
 
 }  // namespace arshow::lua

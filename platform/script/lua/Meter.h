@@ -30,7 +30,8 @@ public:
 
     /// Counts work, in instructions.
     void Spend(double instructions);
-    /// Looks at what instructions do not measure: the depth of the stack, and the time that passes inside them.
+    /// Looks at what instructions do not measure: the depth of the stack, and the time that passes inside
+    /// them.
     void Watch();
     /// Changes the size of a block of a script that has `used` bytes in all. False when that breaks a bound.
     bool Resize(std::size_t& used, std::size_t from, std::size_t to);

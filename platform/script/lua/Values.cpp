@@ -46,7 +46,8 @@ void PushResource(lua_State* lua, const Shared<Resource>& resource) {
 
 /// A whole number goes as an integer, so that a count prints as "3".
 void PushNumber(lua_State* lua, double number) {
-    if (std::abs(number) < 1e9 && number == std::floor(number)) return lua_pushinteger(lua, lua_Integer(number));
+    if (std::abs(number) < 1e9 && number == std::floor(number))
+        return lua_pushinteger(lua, lua_Integer(number));
     lua_pushnumber(lua, number);
 }
 
@@ -79,12 +80,18 @@ private:
     Value Convert(int index, int depth) {
         switch (lua_type(lua, index)) {
             case LUA_TNIL:
-            case LUA_TNONE: return {};
-            case LUA_TBOOLEAN: return lua_toboolean(lua, index) != 0;
-            case LUA_TNUMBER: return lua_tonumber(lua, index);
-            case LUA_TSTRING: return Text(index);
-            case LUA_TFUNCTION: return Handle<ScriptFunction>(index);
-            case LUA_TTABLE: return tables == Tables::AsHandles ? Handle<ScriptTable>(index) : Copy(index, depth);
+            case LUA_TNONE:
+                return {};
+            case LUA_TBOOLEAN:
+                return lua_toboolean(lua, index) != 0;
+            case LUA_TNUMBER:
+                return lua_tonumber(lua, index);
+            case LUA_TSTRING:
+                return Text(index);
+            case LUA_TFUNCTION:
+                return Handle<ScriptFunction>(index);
+            case LUA_TTABLE:
+                return tables == Tables::AsHandles ? Handle<ScriptTable>(index) : Copy(index, depth);
         }
         if (const Value* boxed = Boxed(lua, index)) return *boxed;
         throw Error("a {} cannot leave its script", luaL_typename(lua, index));

@@ -51,7 +51,8 @@ CvPose ToCv(const Pose& pose) {
 
 Pose FromCv(const CvPose& pose) {
     const cv::Quatd q = cv::Quatd::createFromRotMat(pose.rotation);
-    return {FromCv(cv::Point3f(cv::Vec3f(pose.translation))), glm::normalize(Quaternion(q.w, -q.x, q.y, -q.z))};
+    return {FromCv(cv::Point3f(cv::Vec3f(pose.translation))),
+            glm::normalize(Quaternion(q.w, -q.x, q.y, -q.z))};
 }
 
 cv::Matx33d RotationBy(const cv::Vec3d& turn) {

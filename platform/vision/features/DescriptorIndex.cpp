@@ -17,7 +17,8 @@ DescriptorIndex::DescriptorIndex(std::vector<Descriptor> all)
     // Each bucket is filled from its end, which leaves its mark at its start.
     std::partial_sum(bucketStarts.begin(), bucketStarts.end(), bucketStarts.begin());
     for (int index = 0; const Descriptor& descriptor : descriptors) {
-        for (int table = 0; table < kTables; ++table) entries[--bucketStarts[Bucket(descriptor, table)]] = index;
+        for (int table = 0; table < kTables; ++table)
+            entries[--bucketStarts[Bucket(descriptor, table)]] = index;
         ++index;
     }
 }

@@ -6,8 +6,8 @@
 
 namespace arshow {
 
-/// Finds similar descriptors among many without looking at them all. Each is filed under several short runs of
-/// its bits, and two that are alike most likely agree in one of those. Never changes once made.
+/// Finds similar descriptors among many without looking at them all. Each is filed under several short runs
+/// of its bits, and two that are alike most likely agree in one of those. Never changes once made.
 class DescriptorIndex {
 public:
     struct Neighbour {

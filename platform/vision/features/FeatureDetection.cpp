@@ -27,7 +27,8 @@ std::vector<cv::KeyPoint> StrongestCorners(const cv::Mat1b& level, const Feature
     for (const cv::KeyPoint& corner : corners) {
         const cv::Point at = corner.pt;
         if (!mask.empty() && !mask(at.y * mask.rows / level.rows, at.x * mask.cols / level.cols)) continue;
-        if (taken(at.y / options.cellSize, at.x / options.cellSize)++ < options.perCell) kept.push_back(corner);
+        if (taken(at.y / options.cellSize, at.x / options.cellSize)++ < options.perCell)
+            kept.push_back(corner);
     }
     return kept;
 }
@@ -49,7 +50,7 @@ float Orientation(const cv::Mat1b& level, cv::Point at) {
 }  // namespace
 
 cv::Mat1b NormaliseContrast(const cv::Mat1b& grey) {
-    constexpr int kGreyLevel = 64;  // Fixed point, which is much faster here than floats.
+    constexpr int kGreyLevel = 64;                    // Fixed point, which is much faster here than floats.
     constexpr double kNoiseFloor = 1.5 * kGreyLevel;  // Keeps flat areas flat.
     constexpr double kContrast = 40;
     const cv::Size window(25, 25);
@@ -68,7 +69,8 @@ cv::Mat1b NormaliseContrast(const cv::Mat1b& grey) {
     return normalised;
 }
 
-std::vector<Feature> DetectFeatures(const cv::Mat1b& grey, const FeatureOptions& options, const cv::Mat1b& mask) {
+std::vector<Feature> DetectFeatures(const cv::Mat1b& grey, const FeatureOptions& options,
+                                    const cv::Mat1b& mask) {
     const cv::Ptr<cv::ORB> describer = cv::ORB::create();
     describer->setEdgeThreshold(0);
 

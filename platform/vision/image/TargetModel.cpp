@@ -38,7 +38,8 @@ std::pair<cv::Mat1f, cv::Mat1f> GradientVariances(const cv::Mat1b& level) {
     cv::Sobel(level, dy, CV_32F, 0, 1, 3, 1.0 / 8);
     // All in place: each of these takes megabytes.
     cv::Mat1f xx = dx.mul(dx), yy = dy.mul(dy), xy = dx.mul(dy);
-    for (cv::Mat1f values : {dx, dy, xx, yy, xy}) cv::blur(values, values, {Patch::kSide - 3, Patch::kSide - 3});
+    for (cv::Mat1f values : {dx, dy, xx, yy, xy})
+        cv::blur(values, values, {Patch::kSide - 3, Patch::kSide - 3});
     for (int at = 0; at < static_cast<int>(level.total()); ++at) {
         const float alongX = xx(at) - dx(at) * dx(at), alongY = yy(at) - dy(at) * dy(at);
         const float spread = glm::length(Vector2((alongX - alongY) / 2, xy(at) - dx(at) * dy(at)));

@@ -39,11 +39,12 @@ void TargetSearch::BuildIndex() {
 }
 
 std::vector<Feature> TargetSearch::FeaturesOf(const cv::Mat1b& picture) {
-    // Most searches look at the picture at a modest size, whatever the camera's. One of each round is slower, but
-    // makes out small targets.
+    // Most searches look at the picture at a modest size, whatever the camera's. One of each round is slower,
+    // but makes out small targets.
     constexpr double kUsualPixels = 640 * 480, kCloserPixels = 1280 * 960, kMostEnlargement = 4;
-    const double pixels = searches++ % kRound == 1 ? std::min(kCloserPixels, kMostEnlargement * picture.total())
-                                              : std::min<double>(kUsualPixels, picture.total());
+    const double pixels = searches++ % kRound == 1
+                              ? std::min(kCloserPixels, kMostEnlargement * picture.total())
+                              : std::min<double>(kUsualPixels, picture.total());
     const cv::Mat1b sized = Resized(picture, WithArea(picture.size(), pixels));
     const Vector2 toPicture = Vector2(picture.cols, picture.rows) / Vector2(sized.cols, sized.rows);
     std::vector<Feature> features = DetectFeatures(sized, {.cellSize = 24, .perCell = 2});

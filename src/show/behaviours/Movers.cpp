@@ -32,6 +32,8 @@ void ModelMove::Fields(FieldList& fields) {
     fields.Add("duration", duration);
 }
 
-void ModelMove::Start() { TweenLocalPosition(Self(), movetarget->LocalPosition(), duration).SetLoops(loopCount, loopType); }
+void ModelMove::Start() {
+    TweenLocalPosition(Self(), movetarget->LocalPosition(), duration).SetLoops(loopCount, loopType);
+}
 
 }  // namespace arshow

@@ -27,16 +27,20 @@ void MoveAboutScreenPoint(SceneObject& object, Ref<Camera> camera, float pinchSc
     if (!camera) camera = object.Find<Camera>();
     if (!camera) camera = Camera::Main();
     if (!camera) {
-        return LogError("Failed to find camera. Either tag your cameras MainCamera, or set one in this component.");
+        return LogError(
+            "Failed to find camera. Either tag your cameras MainCamera, or set one in this component.");
     }
     const Vector3 point = camera->WorldToScreen(object.Position());
     object.SetPosition(camera->ScreenToWorld({glm::mix(screenCenter, Vector2(point), pinchScale), point.z}));
 }
 
-void MoveWidgetAboutScreenPoint(SceneObject& widget, const Ref<Camera>& camera, float pinchScale, Vector2 screenCenter) {
+void MoveWidgetAboutScreenPoint(SceneObject& widget, const Ref<Camera>& camera, float pinchScale,
+                                Vector2 screenCenter) {
     const auto area = widget.Parent()->Get<Rectangle>();
-    const Vector2 point = camera ? Vector2(camera->WorldToScreen(widget.Position())) : area->WorldToScreen(widget.Position());
-    if (const auto moved = area->ScreenToWorld(glm::mix(screenCenter, point, pinchScale))) widget.SetPosition(*moved);
+    const Vector2 point =
+        camera ? Vector2(camera->WorldToScreen(widget.Position())) : area->WorldToScreen(widget.Position());
+    if (const auto moved = area->ScreenToWorld(glm::mix(screenCenter, point, pinchScale)))
+        widget.SetPosition(*moved);
 }
 
 }  // namespace arshow

@@ -7,9 +7,9 @@ namespace arshow {
 class Script;
 class ScriptTable;
 
-/// A component on which a template may set a Lua script. The script runs when the component wakes, and then its
-/// "Awake"; it hears of the rest of the life cycle through the hooks that it registers. A class whose Awake()
-/// leaves out this one's runs no script.
+/// A component on which a template may set a Lua script. The script runs when the component wakes, and then
+/// its "Awake"; it hears of the rest of the life cycle through the hooks that it registers. A class whose
+/// Awake() leaves out this one's runs no script.
 class ScriptedComponent : public Component {
 public:
     void Fields(FieldList& fields) override;

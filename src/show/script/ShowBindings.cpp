@@ -19,7 +19,8 @@ void BindScriptedComponent() {
 }
 
 /// Both forms: without arguments it only activates the object.
-ObjectBasic& Show(ObjectBasic& self, Ref<SceneObject> parent, std::optional<bool> setInitValue, Action action) {
+ObjectBasic& Show(ObjectBasic& self, Ref<SceneObject> parent, std::optional<bool> setInitValue,
+                  Action action) {
     if (!parent && !setInitValue && !action) return self.Show();
     self.Show(parent, setInitValue.value_or(false), std::move(action));
     return self;
@@ -46,11 +47,12 @@ void BindObjectBasic() {
         .Method("Init", &ObjectBasic::Init)
         .Method("Hide", &ObjectBasic::Hide)
         .Method("SetTips", &ObjectBasic::SetTips)
-        .Method("GetRewards",
-                [](ObjectBasic& self, std::optional<bool> showButton) { self.GetRewards(showButton == true); })
+        .Method("GetRewards", [](ObjectBasic& self,
+                                 std::optional<bool> showButton) { self.GetRewards(showButton == true); })
         .Method("GetActive", &ObjectBasic::GetActive)
         .Property("tips", [](ObjectBasic& self) { return self.tips; })
-        .Fields({"initPos", "initRotation", "initScale", "rewardNames", "isFollowDevice", "allowHide", "objName"});
+        .Fields({"initPos", "initRotation", "initScale", "rewardNames", "isFollowDevice", "allowHide",
+                 "objName"});
 }
 
 /// A script gets no files but the route's, which it names as a command does or by their full address.

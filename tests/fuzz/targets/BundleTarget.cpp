@@ -34,7 +34,8 @@ std::string CommandFor(const std::string& bundle) {
     return OnTheFloor(Json::parse(PosterCommand({asset}, ""))).dump();
 }
 
-/// Gives the components in a template all of their plain fields, so that those that no sample sets are fuzzed too.
+/// Gives the components in a template all of their plain fields, so that those that no sample sets are fuzzed
+/// too.
 void SpellOutFields(Json& json) {
     if (!json.is_structured()) return;
     for (Json& part : json) SpellOutFields(part);
@@ -43,14 +44,16 @@ void SpellOutFields(Json& json) {
         const Template scratch("Scratch");
         const auto made = Catalog::Get().AddComponent(*scratch.Root(), component["type"].get<std::string>());
         for (const auto& [name, value] : FieldList::Of(*made).GetAll()) {
-            const bool plain = !std::holds_alternative<Quaternion>(value) && !std::holds_alternative<std::monostate>(value);
+            const bool plain =
+                !std::holds_alternative<Quaternion>(value) && !std::holds_alternative<std::monostate>(value);
             if (plain && !component.contains(name)) Guarded([&] { component[name] = *JsonOfValue(value); });
         }
     }
 }
 
-/// The input is {"bundle": NAME, "files": {FILE: CONTENT...}}: a bundle of the sample with some files replaced,
-/// which is packed here so that its sums are right. Any other input is taken for the zip file itself.
+/// The input is {"bundle": NAME, "files": {FILE: CONTENT...}}: a bundle of the sample with some files
+/// replaced, which is packed here so that its sums are right. Any other input is taken for the zip file
+/// itself.
 class BundleTarget final : public Target {
 public:
     BundleTarget() {
@@ -113,8 +116,8 @@ private:
     void Learn() {
         stage.Next();
         mutator.emplace();
-        for (const Inputs& templates :
-             {FilesIn(SamplePath("bundles"), ".json"), FilesIn(BuiltInFiles()->Name(), ".json"), KeptInputs("bundle")}) {
+        for (const Inputs& templates : {FilesIn(SamplePath("bundles"), ".json"),
+                                        FilesIn(BuiltInFiles()->Name(), ".json"), KeptInputs("bundle")}) {
             for (const auto& [name, text] : templates) {
                 Json json = ObjectIn(text).value_or(Json());
                 Guarded([&] { SpellOutFields(json); });

@@ -13,7 +13,8 @@ public:
         // A few are enough to find the poster with.
         for (auto& [name, text] : seeds) {
             const Json command = Json::parse(text);
-            if (command["scanMode"] == "ImageTrack" && !name.starts_with("image")) text = OnTheFloor(command).dump();
+            if (command["scanMode"] == "ImageTrack" && !name.starts_with("image"))
+                text = OnTheFloor(command).dump();
         }
         return seeds;
     }

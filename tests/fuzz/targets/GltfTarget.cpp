@@ -22,7 +22,8 @@ std::string Word(std::size_t number) {
 }
 
 std::string BinaryGltf(const std::string& json, const std::string& binary) {
-    const std::string chunks = Word(json.size()) + "JSON" + json + Word(binary.size()) + std::string("BIN", 4) + binary;
+    const std::string chunks =
+        Word(json.size()) + "JSON" + json + Word(binary.size()) + std::string("BIN", 4) + binary;
     return "glTF" + Word(2) + Word(12 + chunks.size()) + chunks;
 }
 
@@ -65,7 +66,8 @@ public:
         return true;
     }
 
-    std::optional<std::string> Mutate(const std::string& input, Dice& dice, ByteMutator mutateBytes) override {
+    std::optional<std::string> Mutate(const std::string& input, Dice& dice,
+                                      ByteMutator mutateBytes) override {
         if (!mutator) Learn();
         auto parts = PartsOf(input);
         if (!parts) return {};
@@ -76,7 +78,8 @@ public:
             binary = mutateBytes(binary);
         } else {
             const float number = dice.HostileFloat();
-            std::memcpy(&binary[dice.Below(binary.size() / sizeof number) * sizeof number], &number, sizeof number);
+            std::memcpy(&binary[dice.Below(binary.size() / sizeof number) * sizeof number], &number,
+                        sizeof number);
         }
         return BinaryGltf(json.dump(), binary);
     }

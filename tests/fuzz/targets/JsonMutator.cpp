@@ -17,9 +17,23 @@ Json HostileNumber(double old, Dice& dice) {
 
 /// Vectors, passwords and scripts hold their numbers as text.
 std::string HostileText(std::string text, Dice& dice) {
-    static const std::string kOddities[] = {"",   " ",    "/",  "..",  "../sample/star.glb", "#2", "{}",  "%s%n",
-                                            ",",  "\n\n", "-",  "NaN", "Infinity", "九",  "\U0001F600",
-                                            {'\0'}, std::string(3000, 'W')};
+    static const std::string kOddities[] = {"",
+                                            " ",
+                                            "/",
+                                            "..",
+                                            "../sample/star.glb",
+                                            "#2",
+                                            "{}",
+                                            "%s%n",
+                                            ",",
+                                            "\n\n",
+                                            "-",
+                                            "NaN",
+                                            "Infinity",
+                                            "九",
+                                            "\U0001F600",
+                                            {'\0'},
+                                            std::string(3000, 'W')};
     const auto from = text.find_first_of("0123456789", dice.Below(text.size() + 1));
     if (from != text.npos && !dice.OneIn(5)) {
         const auto end = std::min(text.find_first_not_of("0123456789.", from), text.size());
@@ -49,7 +63,8 @@ std::optional<Json> ObjectIn(std::string_view text) {
 void JsonMutator::ListSpots(Json& value, const std::string& key, std::vector<Spot>& spots) {
     spots.push_back({&value, key});
     if (!value.is_structured()) return;
-    for (const auto& part : value.items()) ListSpots(part.value(), value.is_array() ? key + "[]" : part.key(), spots);
+    for (const auto& part : value.items())
+        ListSpots(part.value(), value.is_array() ? key + "[]" : part.key(), spots);
 }
 
 void JsonMutator::Learn(const Json& document, const std::string& key) {
@@ -75,7 +90,8 @@ void JsonMutator::Mutate(Json& document, Dice& dice) const {
 
 const Json& JsonMutator::KnownValue(const std::string& key, Dice& dice) const {
     const auto known = valuesByKey.find(key);
-    return dice.Pick(known == valuesByKey.end() || dice.OneIn(20) ? dice.Pick(valuesByKey).second : known->second);
+    return dice.Pick(known == valuesByKey.end() || dice.OneIn(20) ? dice.Pick(valuesByKey).second
+                                                                  : known->second);
 }
 
 void JsonMutator::Change(Json& value, const std::string& key, Dice& dice) const {

@@ -72,7 +72,8 @@ public:
         const auto found = SearchPlace(view, frame.motion->rotation, place.points, place.index);
         if (!found) return false;
         const Pose pose = FitPoseNear(view, place.points, Guess::After(found->pose, {})).pose;
-        if (!std::isfinite(glm::length(pose.position) + glm::length(pose.rotation))) throw Error("The pose is not finite");
+        if (!std::isfinite(glm::length(pose.position) + glm::length(pose.rotation)))
+            throw Error("The pose is not finite");
         return true;
     }
 

@@ -71,7 +71,8 @@ bool Stage::Load(const std::string& command) {
     } else {
         play->Walk(Vector3(0.2f, 1.5f, 0.3f), Vector3(0, 0, 3.2f), 0);
     }
-    for (int frame = 0; frame < kFramesToLoad && commander->IsBusy() && !commander->sendFinished; ++frame) play->Wait();
+    for (int frame = 0; frame < kFramesToLoad && commander->IsBusy() && !commander->sendFinished; ++frame)
+        play->Wait();
     // The check of the device has no show, and only answers.
     return play->desktop.mailbox.Take("UNITY_LOADFINISH") || commander->playMode == PlayMode::Check;
 }
@@ -84,7 +85,8 @@ void Stage::ShowAll() {
     const auto show = ShowManager::Existing();
     if (!show) return;
     const auto inSight = SceneObject::Create("InSight");
-    if (Camera::Main()) inSight->SetPosition(Camera::Main()->Self()->Position() + Camera::Main()->Self()->Forward());
+    if (Camera::Main())
+        inSight->SetPosition(Camera::Main()->Self()->Position() + Camera::Main()->Self()->Forward());
     for (const auto& object : show->GetAllObjects()) Guarded([&] { object->Show(inSight, true); });
     play->Wait();
 }

@@ -26,7 +26,8 @@ public:
     /// sanitizer's report or an exception is a fault.
     virtual bool Run(const std::string& input) = 0;
     /// Changes what the input says and keeps its format sound; nothing when it is not sound any more.
-    virtual std::optional<std::string> Mutate(const std::string& input, Dice& dice, ByteMutator mutateBytes) = 0;
+    virtual std::optional<std::string> Mutate(const std::string& input, Dice& dice,
+                                              ByteMutator mutateBytes) = 0;
 };
 
 std::unique_ptr<Target> MakeCommandTarget();

@@ -22,10 +22,13 @@ auto Is(int target) { return testing::Field(&Sighting::target, target); }
 
 class ImageTracking : public testing::Test {
 protected:
-    int Add(const cv::Mat& pixels) { return tracker.Add(std::make_shared<TargetPicture>(studio::ToPicture(pixels))); }
+    int Add(const cv::Mat& pixels) {
+        return tracker.Add(std::make_shared<TargetPicture>(studio::ToPicture(pixels)));
+    }
 
     /// What is seen in the last of some pictures of the prints.
-    std::vector<Sighting> See(const std::vector<Print>& prints, int frames = 1, studio::Lighting lighting = {}) {
+    std::vector<Sighting> See(const std::vector<Print>& prints, int frames = 1,
+                              studio::Lighting lighting = {}) {
         std::vector<Sighting> sightings;
         while (frames-- > 0) {
             sightings = tracker.Track(camera.Shoot(prints, lighting));
@@ -36,7 +39,9 @@ protected:
 
     /// Matches a sighting whose corners lie close to the print's.
     auto Shows(int target, const Print& print, float pixels = 1) const {
-        const auto error = [=, this](const Sighting& sighting) { return camera.CornerError(sighting.pose, print); };
+        const auto error = [=, this](const Sighting& sighting) {
+            return camera.CornerError(sighting.pose, print);
+        };
         return testing::AllOf(Is(target), testing::ResultOf(error, testing::Lt(pixels)));
     }
 
@@ -77,7 +82,8 @@ TEST_F(ImageTracking, FindsAPictureHoweverItIsSeen) {
 
 TEST_F(ImageTracking, TakesFilesOfAnyShapeAndSize) {
     for (const cv::Size size : {cv::Size(96, 72), {1400, 280}, {300, 700}, {2400, 1800}}) {
-        const Print print{Poster(2, size), camera.Facing(std::min(0.8, 0.5 * size.aspectRatio()), {}, {10, 10, 0})};
+        const Print print{Poster(2, size),
+                          camera.Facing(std::min(0.8, 0.5 * size.aspectRatio()), {}, {10, 10, 0})};
         const int target = Add(print.picture);
         EXPECT_THAT(See({print}, 3), ElementsAre(Shows(target, print))) << size;
         tracker.Remove(target);
@@ -141,7 +147,8 @@ TEST_F(ImageTracking, KeepsAPictureWhenTheFieldOfViewIsWrong) {
 }
 
 TEST_F(ImageTracking, FollowsSeveralUpToTheLimit) {
-    const Print left{poster, camera.Facing(0.4f, {-0.25f, 0})}, right{Poster(2), camera.Facing(0.4f, {0.25f, 0})};
+    const Print left{poster, camera.Facing(0.4f, {-0.25f, 0})},
+        right{Poster(2), camera.Facing(0.4f, {0.25f, 0})};
     const int first = Add(left.picture), second = Add(right.picture);
     EXPECT_THAT(See({right}, 15), ElementsAre(Is(second)));
     EXPECT_THAT(See({left, right}, 5), UnorderedElementsAre(Shows(first, left), Shows(second, right)));
@@ -170,7 +177,8 @@ TEST_F(ImageTracking, TellsApartPicturesThatDifferInOneCorner) {
     EXPECT_THAT(See({{poster, middle}}, 5), ElementsAre(Is(first)));
 
     See({});
-    const Print left{sibling, camera.Facing(0.4f, {-0.25f, 0})}, right{poster, camera.Facing(0.4f, {0.25f, 0})};
+    const Print left{sibling, camera.Facing(0.4f, {-0.25f, 0})},
+        right{poster, camera.Facing(0.4f, {0.25f, 0})};
     EXPECT_THAT(See({left, right}, 3), UnorderedElementsAre(Shows(first, right), Shows(second, left)));
 }
 

@@ -20,14 +20,17 @@ Camera::Camera(Size size, const cv::Mat1b& scenery, float fieldOfView)
 
 CameraPicture Camera::Shoot(const std::vector<Print>& prints, Lighting lighting) {
     constexpr int kMoments = 12;
-    const int moments = std::ranges::any_of(prints, [](const Print& print) { return print.sweep.has_value(); }) ? kMoments : 1;
+    const int moments =
+        std::ranges::any_of(prints, [](const Print& print) { return print.sweep.has_value(); }) ? kMoments
+                                                                                                : 1;
     cv::Mat1f light(backdrop.size());
     random.fill(light, cv::RNG::NORMAL, 0, lighting.noise);
     for (int moment = 0; moment < moments; ++moment) {
         cv::Mat1b view = backdrop.clone();
         for (const Print& print : prints) {
             const float share = (moment + 0.5f) / moments;
-            Draw(print, print.sweep ? Between(print.sweep->first, print.sweep->second, share) : print.pose, view);
+            Draw(print, print.sweep ? Between(print.sweep->first, print.sweep->second, share) : print.pose,
+                 view);
         }
         cv::addWeighted(light, 1, view, lighting.gain / moments, 0, light, CV_32F);
     }
@@ -38,8 +41,9 @@ CameraPicture Camera::Shoot(const std::vector<Print>& prints, Lighting lighting)
 
 Pose Camera::Facing(float width, Vector2 offset, Vector3 degrees) const {
     const float pixels = intrinsics.size.x;
-    return {intrinsics.Unproject(intrinsics.center + offset * pixels) * (intrinsics.focal.x / (width * pixels)),
-            FromEuler(degrees)};
+    return {
+        intrinsics.Unproject(intrinsics.center + offset * pixels) * (intrinsics.focal.x / (width * pixels)),
+        FromEuler(degrees)};
 }
 
 float Camera::CornerError(const Pose& pose, const Print& print) const {
@@ -52,7 +56,8 @@ float Camera::CornerError(const Pose& pose, const Print& print) const {
 std::vector<cv::Point2f> Camera::Corners(const Pose& pose, cv::Size picture) const {
     const float top = 0.5f * picture.height / picture.width;
     std::vector<cv::Point2f> corners;
-    for (const Vector3& corner : {Vector3(-0.5f, top, 0), {0.5f, top, 0}, {0.5f, -top, 0}, {-0.5f, -top, 0}}) {
+    for (const Vector3& corner :
+         {Vector3(-0.5f, top, 0), {0.5f, top, 0}, {0.5f, -top, 0}, {-0.5f, -top, 0}}) {
         const Vector2 at = intrinsics.Project(pose * corner);
         corners.emplace_back(at.x, at.y);
     }
@@ -68,9 +73,11 @@ void Camera::Draw(const Print& print, const Pose& pose, cv::Mat1b& onto) const {
     const double longest = std::max(cv::norm(corners[1] - corners[0]) / print.picture.cols,
                                     cv::norm(corners[3] - corners[0]) / print.picture.rows);
     const double scale = std::min(1.0, 1.5 * longest);
-    cv::resize(print.picture, source, cv::Size(cv::Size2d(print.picture.size()) * scale), 0, 0, cv::INTER_AREA);
+    cv::resize(print.picture, source, cv::Size(cv::Size2d(print.picture.size()) * scale), 0, 0,
+               cv::INTER_AREA);
     if (const int hidden = cvRound(std::abs(print.covered) * source.cols)) {
-        const cv::Mat1b cover = source.colRange(cv::Range(0, hidden) + (print.covered > 0 ? 0 : source.cols - hidden));
+        const cv::Mat1b cover =
+            source.colRange(cv::Range(0, hidden) + (print.covered > 0 ? 0 : source.cols - hidden));
         cv::resize(backdrop.colRange(0, backdrop.cols / 3), cover, cover.size(), 0, 0, cv::INTER_AREA);
     }
 
@@ -81,8 +88,8 @@ void Camera::Draw(const Print& print, const Pose& pose, cv::Mat1b& onto) const {
     const std::vector<cv::Point2f> own{-half, {right, -0.5f}, {right, bottom}, {-0.5f, bottom}};
     cv::Mat1b fine;
     cv::resize(onto(area), fine, {}, kOversampling, kOversampling, cv::INTER_NEAREST);
-    cv::warpPerspective(source, fine, cv::getPerspectiveTransform(own, corners), fine.size(), cv::INTER_LINEAR,
-                        cv::BORDER_TRANSPARENT);
+    cv::warpPerspective(source, fine, cv::getPerspectiveTransform(own, corners), fine.size(),
+                        cv::INTER_LINEAR, cv::BORDER_TRANSPARENT);
     cv::resize(fine, onto(area), area.size(), 0, 0, cv::INTER_AREA);
 }
 
@@ -101,8 +108,8 @@ cv::Mat1b Poster(int seed, cv::Size size) {
         } else {
             std::string word(5, ' ');
             for (char& letter : word) letter = static_cast<char>(random.uniform('A', 'Z'));
-            cv::putText(poster, word, at - cv::Point(2 * unit, 0), cv::FONT_HERSHEY_SIMPLEX, extent.height / 60.0, ink,
-                        1 + extent.height / 25, cv::LINE_AA);
+            cv::putText(poster, word, at - cv::Point(2 * unit, 0), cv::FONT_HERSHEY_SIMPLEX,
+                        extent.height / 60.0, ink, 1 + extent.height / 25, cv::LINE_AA);
         }
     }
     return poster;

@@ -31,8 +31,8 @@ public:
 
     CameraPicture Shoot(const std::vector<Print>& prints, Lighting lighting = {});
 
-    /// The pose of a print that takes `width` of the view's width when it is not turned, with its middle `offset`
-    /// widths of the view from the view's own.
+    /// The pose of a print that takes `width` of the view's width when it is not turned, with its middle
+    /// `offset` widths of the view from the view's own.
     Pose Facing(float width, Vector2 offset = {}, Vector3 degrees = {}) const;
     /// How far the corner that is most off lies from where the print has it, in pixels.
     float CornerError(const Pose& pose, const Print& print) const;

@@ -39,8 +39,9 @@ void ArrowStuck::Update() {
 void ArrowStuck::OnCollision(const Collision& collision) {
     // The body has been stopped by now, so its own speed says nothing about the impact.
     if (glm::length(collision.relativeVelocity) <= kSlowestThatSticks) return;
-    if (const auto other = collision.other->Self(); other->tag != "Player")
-        StickInto(other, collision.points.back());
+    const auto other = collision.other->Self();
+    // Of two arrows that meet, both are told, and the other may stick in this one already.
+    if (other->tag != "Player" && !other->IsBelow(*Self())) StickInto(other, collision.points.back());
 }
 
 void ArrowStuck::Strike(float speed) {

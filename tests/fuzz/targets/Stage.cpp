@@ -73,7 +73,8 @@ bool Stage::Load(const std::string& command) {
     }
     for (int frame = 0; frame < kFramesToLoad && commander->IsBusy() && !commander->sendFinished; ++frame)
         play->Wait();
-    // The check of the device has no show, and only answers.
+    // Motion tracking is right to refuse a wall, and the check of the device has no show and only answers.
+    if (play->desktop.mailbox.Take("UNITY_BROKEN")) return commander->scanMode == ScanMode::PlaneMotionTrack;
     return play->desktop.mailbox.Take("UNITY_LOADFINISH") || commander->playMode == PlayMode::Check;
 }
 

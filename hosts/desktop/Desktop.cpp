@@ -14,11 +14,14 @@ namespace {
 constexpr float kShortestFrameSeconds = 1.0f / 60;
 constexpr float kLongestFrameSeconds = 0.1f;
 
+/// A walkthrough counts on its frames, so in a window too it gets the same ones however fast the machine is.
+bool IsRepeatable(const Options& options) { return options.headless || !options.walkFile.empty(); }
+
 std::unique_ptr<Device> OpenCamera(const Options& options) {
     if (options.camera.empty()) return std::make_unique<Room>(options.fieldOfView);
     if (ExtensionOf(options.camera) == ".json")
         return std::make_unique<Room>(options.camera, options.fieldOfView);
-    const auto pace = options.headless ? CameraFeed::Pace::EveryFrame : CameraFeed::Pace::RealTime;
+    const auto pace = IsRepeatable(options) ? CameraFeed::Pace::EveryFrame : CameraFeed::Pace::RealTime;
     return std::make_unique<CameraFeed>(options.camera, options.fieldOfView, pace);
 }
 
@@ -26,7 +29,7 @@ PlayerSettings SettingsFor(const Options& options) {
     PlayerSettings settings = options.player;
     settings.engine.graphics.useCurrentContext = !options.headless;
     settings.engine.sound = options.headless ? SoundOutput::Loopback : SoundOutput::Speakers;
-    settings.engine.repeatable = options.headless;
+    settings.engine.repeatable = IsRepeatable(options);
     return settings;
 }
 
@@ -35,7 +38,8 @@ PlayerSettings SettingsFor(const Options& options) {
 Desktop::Desktop(const Options& options)
     : window(options.headless ? nullptr : std::make_unique<Window>(options.player.engine.graphics.screen)),
       device(OpenCamera(options)),
-      player(SettingsFor(options)) {
+      player(SettingsFor(options)),
+      repeatable(IsRepeatable(options)) {
     if (!options.filmFile.empty()) film = std::make_unique<VideoWriter>(options.filmFile, ScreenSize());
 }
 
@@ -56,12 +60,12 @@ float Desktop::WaitForNextFrame() {
     using Seconds = std::chrono::duration<float>;
     // Without a window only a server, which lives in real time, is worth waiting for.
     if (window || Request::AnyOpen()) {
-        const Seconds least(window ? kShortestFrameSeconds : kHeadlessFrameSeconds);
+        const Seconds least(repeatable ? kHeadlessFrameSeconds : kShortestFrameSeconds);
         std::this_thread::sleep_for(least - (Clock::now() - lastFrame));
     }
     const Clock::time_point previous = std::exchange(lastFrame, Clock::now());
-    return window ? std::min(Seconds(lastFrame - previous).count(), kLongestFrameSeconds)
-                  : kHeadlessFrameSeconds;
+    if (repeatable) return kHeadlessFrameSeconds;
+    return std::min(Seconds(lastFrame - previous).count(), kLongestFrameSeconds);
 }
 
 }  // namespace arshow

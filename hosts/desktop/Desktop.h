@@ -40,6 +40,7 @@ public:
     Player player;
 
 private:
+    bool repeatable;
     std::unique_ptr<VideoWriter> film;
     double elapsed = 0;
     Clock::time_point lastFrame = Clock::now();

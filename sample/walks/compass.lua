@@ -1,4 +1,4 @@
--- A compass and a beacon 20 metres to the north, made of the location helpers.
+-- A compass, a globe and a beacon 20 metres to the north, made of the location helpers.
 local sample = require("lib.sample")
 
 sample.start("compass")

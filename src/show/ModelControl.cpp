@@ -6,6 +6,11 @@
 
 namespace arshow {
 
+void ModelControl::Fields(FieldList& fields) {
+    Placeable::Fields(fields);
+    fields.Add("model", model);
+}
+
 ModelControl& ModelControl::SetModel(Ref<SceneObject> mod) {
     model = GameobjectExtends(mod).SetParent(Self()).ResetPos().SetLocalScale(Vector3(1));
     return *this;

@@ -8,6 +8,8 @@ namespace arshow {
 /// alone.
 class ModelControl : public Placeable<ModelControl> {
 public:
+    void Fields(FieldList& fields) override;
+
     ModelControl& SetModel(Ref<SceneObject> mod);
 
     virtual void Show(Ref<SceneObject> parent, bool setInitValue, Action action = {});
@@ -15,7 +17,7 @@ public:
     virtual void Hide(Action action = {});
     virtual void GetRewards(bool showButton);
 
-private:
+    /// The model it holds.
     Ref<SceneObject> model;
 };
 

@@ -2,6 +2,7 @@
 
 #include "kit/Play.h"
 #include "render/Light.h"
+#include "scene/Template.h"
 #include "show/MegaObjectBasic.h"
 #include "show/ModelBasic.h"
 #include "show/ModelControl.h"
@@ -200,8 +201,12 @@ TEST_F(Show, TheCubeMaskLiftsOffAModel) {
 
 TEST_F(Show, AModelControlGrantsRewardsLikeAShowObject) {
     Start(PosterCommand({Box("prize", R"("tips": "yours")")}, ""));
-    const auto holder = SceneObject::Create("Holder")->Add<ModelControl>();
-    holder->SetModel(SceneObject::Create("Held")).SetInitAttribute({1, 2, 3}, {}, Vector3(2)).Hide();
+    AddFile("holder.json", R"({"name": "Holder", "components": [{"type": "ModelControl", "model": "Held"}],
+                               "children": [{"name": "Held", "position": [0, 5, 0]}]})");
+    const auto holder =
+        ReadTemplate(*OpenFolder(Path("resource/sample")), "holder.json")->Instantiate()->Get<ModelControl>();
+    ASSERT_EQ(holder->model, Object("Holder/Held"));
+    holder->SetModel(holder->model).SetInitAttribute({1, 2, 3}, {}, Vector3(2)).Hide();
     holder->Show({}, true);
     EXPECT_THAT(Object("Holder/Held")->Position(), IsCloseTo({1, 2, 3}));
     holder->rewardNames = {"prize"};

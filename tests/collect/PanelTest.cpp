@@ -19,6 +19,7 @@ TEST(TaskId, StandsUnquotedOnlyWhenItIsAJsonNumber) {
 TEST_F(Collecting, ASaveListsEveryObjectAndThenTheShadowPlane) {
     Collect({Model("宝石", R"("position": "1,2,3")"), Postcard("card", "null")}, R"("card")",
             R"("shadowInfo": {"lightShadows": "Hard"})");
+    EXPECT_TRUE(FindByPath("ShadowPlane/Grid")) << "the plane as it is seen while collecting";
     Pick("AssetSelect", "ShadowPlane");
     EXPECT_FALSE(IsShown("CameraPos"));
     Enter("YInputField", "-0.5");

@@ -1,5 +1,6 @@
 #include "bridge/Commander.h"
 #include "media_kinds/MediaShow.h"
+#include "physics/Collider.h"
 #include "show/ShowManager.h"
 #include "show/media/Cubemap.h"
 #include "show/media/FlatMedium.h"
@@ -104,6 +105,22 @@ TEST_F(SizeRule, AnOperatorsScaleLastsUntilARuleIsPicked) {
         EXPECT_THAT(medium->Self()->LocalScale(), IsCloseTo(typed)) << kind.type;
         medium->SetSizeRule("3");
         EXPECT_THAT(medium->Self()->LocalScale(), IsCloseTo(kCommandScale)) << kind.type;
+    }
+}
+
+TEST_F(SizeRule, APickedRuleShowsAVideosPlaneBeforeItHasAFrame) {
+    const std::tuple<const char*, const char*, const char*> cases[] = {
+        {"video", R"("fileName": "missing.mp4")", "it/Quad"},
+        {"clearvideo", R"("maskFileName": "foil.jpg", "showFileName": "missing.mp4")",
+         "it/Planes/ShowPlane"}};
+    for (const auto& [kind, files, plane] : cases) {
+        Start(kind, files, R"("scale": "0.2,0.3,0.4")");
+        const auto renderer = play.Object(plane)->Get<Renderer>();
+        const auto collider = play.Object(plane)->Get<Collider>();
+        EXPECT_FALSE(renderer->IsEnabled() || collider->IsEnabled()) << kind;
+        ShowManager::Instance()->GetObject("it").As<FlatMedium>()->SetSizeRule("2");
+        EXPECT_TRUE(renderer->IsEnabled() && collider->IsEnabled()) << kind;
+        EXPECT_THAT(play.Object("it")->LocalScale(), IsCloseTo(kCommandScale)) << kind;
     }
 }
 

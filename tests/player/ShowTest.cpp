@@ -220,6 +220,8 @@ TEST_F(Show, ShadowSettingsReachTheLightAndItsPlane) {
     start(R"("addLight": true)");
     EXPECT_EQ(LightControl::Instance()->GetShadows(), ShadowMode::None);
     EXPECT_EQ(Object("Main Camera/Light")->Get<Light>()->type, LightType::Directional);
+    LightAddToCamera::Instance()->Add();
+    EXPECT_THAT(Camera::Main()->Self()->Children(), SizeIs(1));
 
     start(R"("shadowInfo": {"lightShadows": "soft"})");
     EXPECT_THAT(Errors(), ElementsAre(HasSubstr("lightShadows")));
@@ -228,7 +230,7 @@ TEST_F(Show, ShadowSettingsReachTheLightAndItsPlane) {
     start(
         R"("shadowInfo": {"lightShadows": 1, "planeInfo": {"position": "0.5", "rotation": "0,90,0", "scale": "2"}})");
     EXPECT_EQ(LightControl::Instance()->GetShadows(), ShadowMode::Hard);
-    EXPECT_FALSE(IsShown("ShadowPlane"));
+    EXPECT_FALSE(IsShown("ShadowPlane") || FindByPath("ShadowPlane/Grid"));
     EXPECT_EQ(ToJson(LightControl::Instance()->GetShadowPlane()),
               R"({"assetName":"ShadowPlane","position":"0.5,0.5,0.5","rotation":"0,90,0","scale":"2,2,2"})");
 }

@@ -21,7 +21,7 @@ public:
 
     /// Chooses a rule and takes its scale, which for a custom size is `initScale`. That drops a scale that
     /// the operator has typed, so it is for a rule that somebody picks, not for showing the current one.
-    void SetSizeRule(std::optional<std::string> value);
+    virtual void SetSizeRule(std::optional<std::string> value);
 
     std::optional<std::string> sizeRule;
 

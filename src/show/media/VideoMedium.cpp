@@ -56,6 +56,11 @@ VideoMedium& VideoMedium::SetLoop(bool loop) {
     return *this;
 }
 
+void VideoMedium::SetSizeRule(std::optional<std::string> value) {
+    FlatMedium::SetSizeRule(std::move(value));
+    EnablePlane(true);
+}
+
 VideoMedium& VideoMedium::Play() {
     if (videoPlayer->IsPlaying()) return *this;
     if (autoPlay) {

@@ -15,6 +15,8 @@ public:
     /// Also starts to prepare the video.
     VideoMedium& SetUrl(std::string videoname);
     VideoMedium& SetLoop(bool loop);
+    /// Also shows the plane and lets it be tapped, as a prepared video does, even before there is a frame.
+    void SetSizeRule(std::optional<std::string> value) override;
     /// Starts the video if it plays by itself, and else holds it for a tap.
     virtual VideoMedium& Play();
 

@@ -18,6 +18,10 @@ namespace {
 /// Never destroyed: libFuzzer ends the process while the libraries below the player are being unloaded.
 Target* target = nullptr;
 
+/// A whole player takes a good part of a second for one input, so most inputs go no further than their
+/// readers.
+constexpr std::size_t kPlayOneIn = 16;
+
 std::string MutateBytes(std::string bytes) {
     constexpr std::size_t kRoomToGrow = 64;
     const std::size_t size = bytes.size();
@@ -32,6 +36,7 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
     const std::vector<std::string> arguments(*argv + 1, *argv + *argc);
     if (arguments.size() >= 2 && arguments[0].starts_with("--"))
         target = MakeTarget(arguments[0].substr(2)).release();
+    if (target) target->playOneIn = kPlayOneIn;
     if (!target) {
         fmt::print(stderr, "Usage: fuzzer --command|--bundle|--gltf|--map CORPUS_FOLDER|FILE [options]\n");
         std::exit(2);

@@ -1,3 +1,5 @@
+#include "bridge/Commander.h"
+#include "core/Error.h"
 #include "fuzz/targets/JsonMutator.h"
 #include "fuzz/targets/Stage.h"
 #include "fuzz/targets/Target.h"
@@ -19,7 +21,15 @@ public:
         return seeds;
     }
 
-    bool Run(const std::string& input) override { return stage.Perform(input, input.size()); }
+    bool Run(const std::string& input) override {
+        // A command that its reader refuses changes nothing in the player.
+        try {
+            ReadCommand(input);
+        } catch (const Error&) {
+            return false;
+        }
+        return !Plays(input) || stage.Perform(input, input.size());
+    }
 
     std::optional<std::string> Mutate(const std::string& input, Dice& dice, ByteMutator) override {
         if (!mutator) Learn();

@@ -49,6 +49,12 @@ Play& Stage::Next() {
     return *play;
 }
 
+Play& Stage::Idle() {
+    Next();
+    ++commands;
+    return *play;
+}
+
 bool Stage::Perform(const std::string& command, unsigned seed) {
     Next();
     ++commands;

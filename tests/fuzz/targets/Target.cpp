@@ -14,6 +14,10 @@ std::unique_ptr<Target> MakeTarget(const std::string& name) {
     return nullptr;
 }
 
+bool Target::Plays(const std::string& input) const {
+    return std::hash<std::string>()(input) % playOneIn == 0;
+}
+
 Inputs FilesIn(const std::string& folder, const std::string& extension) {
     Inputs files;
     if (!std::filesystem::is_directory(folder)) return files;

@@ -28,6 +28,13 @@ public:
     /// Changes what the input says and keeps its format sound; nothing when it is not sound any more.
     virtual std::optional<std::string> Mutate(const std::string& input, Dice& dice,
                                               ByteMutator mutateBytes) = 0;
+
+    /// Of the inputs that the readers take, one in this many is then played by the whole player, chosen by
+    /// the input itself so that it is chosen again when the input is replayed alone. A replay plays them all.
+    std::size_t playOneIn = 1;
+
+protected:
+    bool Plays(const std::string& input) const;
 };
 
 std::unique_ptr<Target> MakeCommandTarget();

@@ -20,7 +20,7 @@ Target* target = nullptr;
 
 /// A whole player takes a good part of a second for one input, so most inputs go no further than their
 /// readers.
-constexpr std::size_t kPlayOneIn = 16;
+constexpr std::size_t kPlayOneIn = 32;
 
 std::string MutateBytes(std::string bytes) {
     constexpr std::size_t kRoomToGrow = 64;

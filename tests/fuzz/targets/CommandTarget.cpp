@@ -7,7 +7,8 @@
 namespace arshow::fuzz {
 namespace {
 
-/// The input is the text that the host sends. The route is the sample.
+/// The input is the text that the host sends. The route is the sample. Every input is read as a command; one
+/// in `playOneIn` of those that are taken is then played by the whole player.
 class CommandTarget final : public Target {
 public:
     Inputs Seeds() const override {

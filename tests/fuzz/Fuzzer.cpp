@@ -36,15 +36,17 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
     const std::vector<std::string> arguments(*argv + 1, *argv + *argc);
     if (arguments.size() >= 2 && arguments[0].starts_with("--"))
         target = MakeTarget(arguments[0].substr(2)).release();
-    if (target) target->playOneIn = kPlayOneIn;
     if (!target) {
         fmt::print(stderr, "Usage: fuzzer --command|--bundle|--gltf|--map CORPUS_FOLDER|FILE [options]\n");
         std::exit(2);
     }
+    target->playOneIn = kPlayOneIn;
     if (std::filesystem::is_directory(arguments[1])) {
         for (const Inputs& inputs : {target->Seeds(), KeptInputs(arguments[0].substr(2))}) {
-            for (const auto& [name, input] : inputs)
+            for (const auto& [name, input] : inputs) {
                 WriteFile(JoinInside(arguments[1], name), AsBytes(input));
+                target->AlwaysPlay(input);
+            }
         }
     }
     return 0;

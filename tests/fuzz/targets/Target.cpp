@@ -15,7 +15,8 @@ std::unique_ptr<Target> MakeTarget(const std::string& name) {
 }
 
 bool Target::Plays(const std::string& input) const {
-    return std::hash<std::string>()(input) % playOneIn == 0;
+    const std::size_t hash = std::hash<std::string>()(input);
+    return hash % playOneIn == 0 || alwaysPlayed.contains(hash);
 }
 
 Inputs FilesIn(const std::string& folder, const std::string& extension) {

@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 
 #include "fuzz/targets/Dice.h"
@@ -32,9 +33,14 @@ public:
     /// Of the inputs that the readers take, one in this many is then played by the whole player, chosen by
     /// the input itself so that it is chosen again when the input is replayed alone. A replay plays them all.
     std::size_t playOneIn = 1;
+    /// Has this input played whenever the readers take it, as a seed should be.
+    void AlwaysPlay(const std::string& input) { alwaysPlayed.insert(std::hash<std::string>()(input)); }
 
 protected:
     bool Plays(const std::string& input) const;
+
+private:
+    std::set<std::size_t> alwaysPlayed;
 };
 
 std::unique_ptr<Target> MakeCommandTarget();

@@ -57,6 +57,13 @@ void LeaveForNull() {
 
 }  // namespace
 
+CheckedCommand ReadCommand(const std::string& text) {
+    auto command = ReadRecord<JsonFormate>(text, "The command");
+    const Language language = ParseLanguage(command.lang);
+    if (!StaysInside(command.lineID)) throw Error("The command's lineID leads out of the resource folder");
+    return {std::move(command), language};
+}
+
 PlayMode CurrentPlayMode() {
     return Commander::Instance() ? Commander::Instance()->playMode : PlayMode::None;
 }
@@ -104,9 +111,7 @@ void Commander::ReadJson(const std::string& jsonpath) {
 }
 
 void Commander::UnityMethod(const std::string& value) {
-    auto command = ReadRecord<JsonFormate>(value, "The command");
-    const Language commandLanguage = ParseLanguage(command.lang);
-    if (!StaysInside(command.lineID)) throw Error("The command's lineID leads out of the resource folder");
+    auto [command, commandLanguage] = ReadCommand(value);
 
     SendDueStatus();
     arLoadCompleted = showLoadCompleted = sendFinished = false;

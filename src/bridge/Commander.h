@@ -11,6 +11,15 @@ namespace arshow {
 inline constexpr std::string_view kEnterScene = "Enter";
 inline constexpr std::string_view kNullScene = "Null";
 
+/// A command that has been read and checked, before anything changes for it.
+struct CheckedCommand {
+    JsonFormate fields;
+    Language language = Language::zh_Simp;
+};
+
+/// Reads the host's text as a command. One that is refused throws an error that names the field.
+CheckedCommand ReadCommand(const std::string& text);
+
 /// Takes the host's commands, keeps the current one for all others to read, and is the only place where a
 /// task ends. It outlives every scene, and forwards every logged error to the host.
 class Commander final : public LastCreated<Commander> {

@@ -18,6 +18,10 @@ namespace {
 /// Never destroyed: libFuzzer ends the process while the libraries below the player are being unloaded.
 Target* target = nullptr;
 
+/// A whole player takes a good part of a second for one input, so most inputs go no further than their
+/// readers.
+constexpr std::size_t kPlayOneIn = 32;
+
 std::string MutateBytes(std::string bytes) {
     constexpr std::size_t kRoomToGrow = 64;
     const std::size_t size = bytes.size();
@@ -36,10 +40,13 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
         fmt::print(stderr, "Usage: fuzzer --command|--bundle|--gltf|--map CORPUS_FOLDER|FILE [options]\n");
         std::exit(2);
     }
+    target->playOneIn = kPlayOneIn;
     if (std::filesystem::is_directory(arguments[1])) {
         for (const Inputs& inputs : {target->Seeds(), KeptInputs(arguments[0].substr(2))}) {
-            for (const auto& [name, input] : inputs)
+            for (const auto& [name, input] : inputs) {
                 WriteFile(JoinInside(arguments[1], name), AsBytes(input));
+                target->AlwaysPlay(input);
+            }
         }
     }
     return 0;

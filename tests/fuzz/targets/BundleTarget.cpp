@@ -53,7 +53,7 @@ void SpellOutFields(Json& json) {
 
 /// The input is {"bundle": NAME, "files": {FILE: CONTENT...}}: a bundle of the sample with some files
 /// replaced, which is packed here so that its sums are right. Any other input is taken for the zip file
-/// itself.
+/// itself. Every input is read and its object built; one in `playOneIn` is then shown by the whole player.
 class BundleTarget final : public Target {
 public:
     BundleTarget() {
@@ -86,7 +86,12 @@ public:
                 files[file] = content.is_string() ? content.get<std::string>() : content.dump();
             }
         }
-        stage.Next().AddFile(name, draft ? AsText(MakeZip(files)) : std::string_view(input));
+        // Packing the sample's models anew takes longer than reading them; the zip's own inflating is fuzzed
+        // through inputs that are zip files themselves.
+        const std::string zip(draft ? AsText(MakeZip(files, Packing::Stored)) : std::string_view(input));
+        if (!Build(name, zip)) return false;
+        if (!Plays(input)) return true;
+        stage.Next().AddFile(name, zip);
         return stage.Perform(bundles.at(name).command, input.size());
     }
 
@@ -99,6 +104,23 @@ public:
     }
 
 private:
+    /// Reads the bundle as the show would and has its object live for a frame in the idle player.
+    bool Build(const std::string& name, const std::string& zip) {
+        Play& play = stage.Idle();
+        Shared<Template> read;
+        try {
+            read = Bundle(Bytes(zip.begin(), zip.end()), name).Find(name);
+        } catch (const Error&) {
+            return false;
+        }
+        if (!read) return false;
+        const auto object = read->Instantiate();
+        play.Wait();
+        if (object) object->Destroy();
+        play.Wait();
+        return true;
+    }
+
     struct SampleBundle {
         Inputs files;
         std::string command;

@@ -1,3 +1,5 @@
+#include "bridge/Commander.h"
+#include "core/Error.h"
 #include "fuzz/targets/JsonMutator.h"
 #include "fuzz/targets/Stage.h"
 #include "fuzz/targets/Target.h"
@@ -5,7 +7,8 @@
 namespace arshow::fuzz {
 namespace {
 
-/// The input is the text that the host sends. The route is the sample.
+/// The input is the text that the host sends. The route is the sample. Every input is read as a command; one
+/// in `playOneIn` of those that are taken is then played by the whole player.
 class CommandTarget final : public Target {
 public:
     Inputs Seeds() const override {
@@ -19,7 +22,15 @@ public:
         return seeds;
     }
 
-    bool Run(const std::string& input) override { return stage.Perform(input, input.size()); }
+    bool Run(const std::string& input) override {
+        // A command that its reader refuses changes nothing in the player.
+        try {
+            ReadCommand(input);
+        } catch (const Error&) {
+            return false;
+        }
+        return !Plays(input) || stage.Perform(input, input.size());
+    }
 
     std::optional<std::string> Mutate(const std::string& input, Dice& dice, ByteMutator) override {
         if (!mutator) Learn();

@@ -12,7 +12,7 @@ namespace {
 
 constexpr Size kScreen{36, 80};
 /// The host keeps every message, so it is replaced now and then.
-constexpr int kCommandsPerPlayer = 300;
+constexpr int kCommandsPerPlayer = 1000;
 constexpr int kFramesToLoad = 20;
 constexpr int kTouches = 3;
 constexpr float kLongFrames[] = {0.1f, 1, 3};
@@ -46,6 +46,12 @@ Play& Stage::Next() {
         play.emplace(setup);
         commands = 0;
     }
+    return *play;
+}
+
+Play& Stage::Idle() {
+    Next();
+    ++commands;
     return *play;
 }
 

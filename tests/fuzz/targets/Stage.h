@@ -16,6 +16,8 @@ public:
 
     /// The player that the next command goes to.
     Play& Next();
+    /// The player, idle, for a use of its own that counts as a command.
+    Play& Idle();
 
 private:
     bool Load(const std::string& command);

@@ -14,6 +14,11 @@ std::unique_ptr<Target> MakeTarget(const std::string& name) {
     return nullptr;
 }
 
+bool Target::Plays(const std::string& input) const {
+    const std::size_t hash = std::hash<std::string>()(input);
+    return hash % playOneIn == 0 || alwaysPlayed.contains(hash);
+}
+
 Inputs FilesIn(const std::string& folder, const std::string& extension) {
     Inputs files;
     if (!std::filesystem::is_directory(folder)) return files;

@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 
 #include "fuzz/targets/Dice.h"
@@ -28,6 +29,18 @@ public:
     /// Changes what the input says and keeps its format sound; nothing when it is not sound any more.
     virtual std::optional<std::string> Mutate(const std::string& input, Dice& dice,
                                               ByteMutator mutateBytes) = 0;
+
+    /// Of the inputs that the readers take, one in this many is then played by the whole player, chosen by
+    /// the input itself so that it is chosen again when the input is replayed alone. A replay plays them all.
+    std::size_t playOneIn = 1;
+    /// Has this input played whenever the readers take it, as a seed should be.
+    void AlwaysPlay(const std::string& input) { alwaysPlayed.insert(std::hash<std::string>()(input)); }
+
+protected:
+    bool Plays(const std::string& input) const;
+
+private:
+    std::set<std::size_t> alwaysPlayed;
 };
 
 std::unique_ptr<Target> MakeCommandTarget();

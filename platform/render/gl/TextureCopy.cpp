@@ -58,6 +58,7 @@ void TextureCopy::Refresh(PictureTexture& texture) {
     const Picture& picture = texture.Pixels();
     planes[0].Upload({picture.pixels.data(), picture.size, picture.format, picture.size.x}, changes,
                      texture.HasMipmaps());
+    texture.Uploaded();
 }
 
 void TextureCopy::Refresh(VideoTexture& texture) {

@@ -94,7 +94,7 @@ DrawItem ViewPainter::WithShadowDrawn(DrawItem catcher, Pass pass) {
 
 void ViewPainter::FillTarget(const View& view, Size targetSize) {
     const auto picture = view.backdrop ? view.backdrop->texture.As<PictureTexture>() : nullptr;
-    if (picture && picture->Dimensions() == targetSize && picture->Pixels().format == PixelFormat::Rgba) {
+    if (picture && picture->Dimensions() == targetSize && picture->Format() == PixelFormat::Rgba) {
         painter.CopyOf(*picture).CopyIntoTarget(*picture);
     } else {
         PaintBackground(view, targetSize);

@@ -54,6 +54,7 @@ void Graphics::Resize(Size size) {
 }
 
 void Graphics::DrawFrame() {
+    parts->painter.NextFrame();
     if (std::exchange(blackedOut, false)) return;
 
     auto cameras = AllLive<Camera>();

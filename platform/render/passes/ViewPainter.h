@@ -30,6 +30,7 @@ public:
     Size Bind(const RenderTexture& target) { return painter.CopyOf(target).BindAsTarget(target); }
     /// Frees the copies of resources that are gone.
     void Sweep() { painter.Sweep(); }
+    void NextFrame() { painter.NextFrame(); }
 
 private:
     void PaintItems(std::span<const VisibleItem> items, const Pass& pass);

@@ -132,6 +132,8 @@ Picture Graphics::Read(RenderTexture& source, PixelFormat format) {
     return picture;
 }
 
+void Graphics::ForgetUnusedPrograms() { Ready().painter.ForgetUnusedPrograms(); }
+
 int Graphics::ObjectCount() const {
     Ready();
     return gl::objectCount;

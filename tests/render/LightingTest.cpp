@@ -90,6 +90,7 @@ TEST_F(LightingTest, ASurfaceLooksTheSameWhenItsProgramHasToBeMadeAgain) {
     };
     std::vector<Color> first;
     for (int kind = 0; kind < 48; ++kind) first.push_back(look(kind));
+    graphics.ForgetUnusedPrograms();
     for (int kind = 0; kind < 48; ++kind) EXPECT_THAT(look(kind), NearColor(first[kind], 0)) << kind;
 }
 

@@ -59,6 +59,7 @@ public:
     /// Frees the copies of resources that are gone.
     void Sweep();
     void NextFrame() { shaders.NextFrame(); }
+    void ForgetUnusedPrograms() { shaders.ForgetUnused(); }
 
 private:
     gl::Program& Prepare(const DrawItem& item, const ShaderVariant& variant, const Pass& pass);

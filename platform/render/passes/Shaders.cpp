@@ -81,6 +81,10 @@ gl::Program& Shaders::Use(const ShaderVariant& variant) {
     return known->second.program;
 }
 
+void Shaders::ForgetUnused() {
+    std::erase_if(programs, [this](const auto& each) { return each.second.lastFrame != frame; });
+}
+
 void Shaders::MakeRoom() {
     while (programs.size() >= kMostPrograms) {
         const auto oldest =

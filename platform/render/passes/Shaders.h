@@ -45,6 +45,8 @@ public:
     gl::Program& Use(const ShaderVariant& variant);
     /// The programs of the frame that begins are kept, however many it needs.
     void NextFrame() { ++frame; }
+    /// Drops the programs that the last frame did not use.
+    void ForgetUnused();
 
 private:
     struct Entry {

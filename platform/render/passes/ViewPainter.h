@@ -31,6 +31,7 @@ public:
     /// Frees the copies of resources that are gone.
     void Sweep() { painter.Sweep(); }
     void NextFrame() { painter.NextFrame(); }
+    void ForgetUnusedPrograms() { painter.ForgetUnusedPrograms(); }
 
 private:
     void PaintItems(std::span<const VisibleItem> items, const Pass& pass);

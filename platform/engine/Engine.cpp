@@ -7,6 +7,7 @@
 #include "animation/Animation.h"
 #include "ar/Tracking.h"
 #include "core/Luck.h"
+#include "core/Memory.h"
 #include "core/WorkerPool.h"
 #include "device/Device.h"
 #include "import/Gltf.h"
@@ -66,6 +67,7 @@ struct Engine::Services {
 };
 
 Engine::Engine(const EngineSettings& settings) : services(std::make_unique<Services>(settings)) {
+    KeepLittleFreeMemory();
     for (const auto add : {RegisterRender, RegisterPhysics, RegisterMedia, RegisterAnimation, RegisterImport,
                            RegisterTouch, RegisterWidgets, RegisterAr}) {
         add(services->catalog);

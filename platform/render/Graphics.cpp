@@ -54,6 +54,7 @@ void Graphics::Resize(Size size) {
 }
 
 void Graphics::DrawFrame() {
+    parts->painter.NextFrame();
     if (std::exchange(blackedOut, false)) return;
 
     auto cameras = AllLive<Camera>();
@@ -130,6 +131,8 @@ Picture Graphics::Read(RenderTexture& source, PixelFormat format) {
     if (format != PixelFormat::Rgba) return picture.Converted(format);
     return picture;
 }
+
+void Graphics::ForgetUnusedPrograms() { Ready().painter.ForgetUnusedPrograms(); }
 
 int Graphics::ObjectCount() const {
     Ready();

@@ -45,6 +45,10 @@ public:
                   std::span<const DrawItem> items);
     Picture Read(RenderTexture& source, PixelFormat format = PixelFormat::Rgb);
 
+    /// Lets go of the shader programs that the last frame did not use, which are made again when needed. For
+    /// a player that has become idle: over many shows they come to tens of megabytes.
+    void ForgetUnusedPrograms();
+
     /// How many textures, buffers and frame buffers exist on the graphics card, for finding leaks.
     int ObjectCount() const;
 

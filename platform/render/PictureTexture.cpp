@@ -25,7 +25,8 @@ PictureTexture::PictureTexture(Picture pixels, Mipmaps mipmaps) : mipmaps(mipmap
     editable = std::move(own);
 }
 
-PictureTexture::PictureTexture(std::shared_ptr<const Picture> pixels, Mipmaps mipmaps) : mipmaps(mipmaps) {
+PictureTexture::PictureTexture(std::shared_ptr<const Picture> pixels, Mipmaps mipmaps, Texels texels)
+    : mipmaps(mipmaps), texels(texels) {
     Replace(std::move(pixels));
 }
 
@@ -36,12 +37,14 @@ void PictureTexture::Replace(std::shared_ptr<const Picture> next) {
     }
     if (next == picture) return;
     picture = std::move(next);
+    isLetGo = false;
     editable = nullptr;
     edits.clear();
     replaced = true;
 }
 
 int PictureTexture::Alpha(int x, int y) const {
+    RequireTexels();
     RequireInside(x, y);
     return picture->format == PixelFormat::Rgba ? picture->At(x, Height() - 1 - y)[kAlpha] : 255;
 }
@@ -91,7 +94,23 @@ std::vector<TexelRegion> PictureTexture::TakeChanges() {
     return changes;
 }
 
+const Picture& PictureTexture::Pixels() const {
+    RequireTexels();
+    return *picture;
+}
+
+void PictureTexture::Uploaded() {
+    if (texels == Texels::Kept || isLetGo) return;
+    auto outline = std::make_shared<Picture>();
+    outline->size = picture->size;
+    outline->format = picture->format;
+    picture = std::move(outline);
+    editable = nullptr;
+    isLetGo = true;
+}
+
 std::uint8_t* PictureTexture::Edit(int x, int y, int count) {
+    RequireTexels();
     // A copy of this texture would be a third holder.
     if (editable.use_count() != 2) picture = editable = std::make_shared<Picture>(*picture);
     if (edits.empty()) edits.assign(Height() / kBandRows + 1, {picture->size, {0, 0}});
@@ -106,6 +125,10 @@ void PictureTexture::RequireInside(int x, int y) const {
     if (x < 0 || y < 0 || x >= picture->size.x || y >= picture->size.y) {
         throw Error("The texel {}, {} lies outside a texture of {}x{}", x, y, Width(), Height());
     }
+}
+
+void PictureTexture::RequireTexels() const {
+    if (isLetGo) throw Error("The texels of the texture \"{}\" were let go once they were uploaded", name);
 }
 
 void PictureTexture::RequireAlpha() const {

@@ -44,14 +44,20 @@ private:
 class PictureTexture final : public Texture {
 public:
     enum class Mipmaps { Off, On };
+    /// Whether the texels stay in memory once the graphics card has them. Those of a texture that is only
+    /// ever drawn need not: afterwards it keeps its size and format, and cannot be read, changed or uploaded
+    /// again.
+    enum class Texels { Kept, LetGoOnceUploaded };
 
     explicit PictureTexture(Picture picture, Mipmaps mipmaps = Mipmaps::On);
     /// Shows a picture that others read too; editing it makes a private copy.
-    explicit PictureTexture(std::shared_ptr<const Picture> picture, Mipmaps mipmaps = Mipmaps::On);
+    explicit PictureTexture(std::shared_ptr<const Picture> picture, Mipmaps mipmaps = Mipmaps::On,
+                            Texels texels = Texels::Kept);
 
     Size Dimensions() const override { return picture->size; }
     bool HasMipmaps() const { return mipmaps == Mipmaps::On; }
-    const Picture& Pixels() const { return *picture; }
+    PixelFormat Format() const { return picture->format; }
+    const Picture& Pixels() const;
     void Replace(std::shared_ptr<const Picture> picture);
 
     /// The opacity of a texel, from 0 to 255.
@@ -66,17 +72,22 @@ public:
 
     /// What has changed since the last call.
     std::vector<TexelRegion> TakeChanges();
+    /// Tells it that the graphics card holds all of it now.
+    void Uploaded();
 
 private:
     /// The first of `count` texels of a row, to be written to.
     std::uint8_t* Edit(int x, int y, int count);
     void RequireInside(int x, int y) const;
     void RequireAlpha() const;
+    void RequireTexels() const;
 
     std::shared_ptr<const Picture> picture;
     /// The same picture, once nobody else reads it.
     std::shared_ptr<Picture> editable;
     Mipmaps mipmaps;
+    Texels texels = Texels::Kept;
+    bool isLetGo = false;
     bool replaced = false;
     /// For each band of rows, what was edited in it.
     std::vector<TexelRegion> edits;

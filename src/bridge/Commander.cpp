@@ -164,7 +164,9 @@ void Commander::OnSceneLoaded(const std::string& name) {
     SendDueStatus();
     if (name != kNullScene) return;
     World::Get().CallAfter(this, kSecondsUntilIdle, [this] {
-        if (!IsBusy()) ReturnFreeMemory();
+        if (IsBusy()) return;
+        Graphics::Get().ForgetUnusedPrograms();
+        ReturnFreeMemory();
     });
 }
 

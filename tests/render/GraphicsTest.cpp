@@ -92,6 +92,24 @@ TEST_F(GraphicsTest, DrawsAtOnceIntoATexture) {
     EXPECT_EQ(PixelAt(picture, {24, 9}), kBlack);
 }
 
+TEST_F(GraphicsTest, ViewsIntoTargetsOfAnySizeHideWhatIsFurther) {
+    const DrawItem items[] = {
+        {PrimitiveMesh(Primitive::Quad), Plain(Shading::Unlit, kGreen), Compose({0, 0, 4}, {})},
+        {PrimitiveMesh(Primitive::Quad), Plain(Shading::Unlit, kRed), Compose({0, 0, 6}, {}, Vector3(20))}};
+    std::optional<int> objects;
+    for (const Size& size : {Size(40, 20), Size(90, 70), Size(30, 50)}) {
+        {
+            RenderTexture target(size);
+            graphics.DrawView(target, {}, Intrinsics::FromFieldOfView(size, 90), items);
+            const Picture picture = graphics.Read(target);
+            EXPECT_EQ(PixelAt(picture, size / 2), kGreen) << size.x;
+            EXPECT_EQ(PixelAt(picture, {0, 0}), kRed) << size.x;
+        }
+        if (!objects) objects = graphics.ObjectCount();
+        EXPECT_EQ(graphics.ObjectCount(), *objects);
+    }
+}
+
 TEST_F(GraphicsTest, ObjectsOnTheCardGoWithTheirResources) {
     AddShape(Primitive::Quad, Plain(Shading::Unlit));
     Shoot();

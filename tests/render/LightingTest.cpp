@@ -72,6 +72,28 @@ TEST_F(LightingTest, LampsReachAsFarAsTheirRangeAndCone) {
     }
 }
 
+TEST_F(LightingTest, ASurfaceLooksTheSameWhenItsProgramHasToBeMadeAgain) {
+    std::vector<Ref<Light>> more = {AddLight({1, 0, 1})};
+    for (const float x : {-0.6f, -0.2f, 0.2f, 0.6f}) {
+        more.push_back(AddLight(kForward));
+        more.back()->type = LightType::Point;
+        more.back()->Self()->SetPosition({x, 0, -1});
+    }
+    const auto map = Make<PictureTexture>(FilledPicture({1, 1}, {0.6f, 0.5f, 0.9f}));
+    // More kinds of surface than programs are kept for, so that the first are made again the second time.
+    const auto look = [&](int kind) {
+        for (int i = 0; i < std::ssize(more); ++i) more[i]->SetEnabled(i < kind % 6);
+        material->normalTexture = kind / 6 % 2 ? map : nullptr;
+        material->emissionTexture = kind / 12 % 2 ? map : nullptr;
+        material->metallicRoughnessTexture = kind / 24 % 2 ? map : nullptr;
+        return SeenAt({0.3f, 0.2f, 0});
+    };
+    std::vector<Color> first;
+    for (int kind = 0; kind < 48; ++kind) first.push_back(look(kind));
+    graphics.ForgetUnusedPrograms();
+    for (int kind = 0; kind < 48; ++kind) EXPECT_THAT(look(kind), NearColor(first[kind], 0)) << kind;
+}
+
 TEST_F(LightingTest, ANormalMapTiltsTheSurfaceAlongItsTexture) {
     const std::pair<Color, Vector3> cases[] = {{{0.9f, 0.5f, 0.8f}, kRight}, {{0.5f, 0.9f, 0.8f}, kUp}};
     for (const float mirror : {1.0f, -1.0f}) {

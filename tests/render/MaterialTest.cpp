@@ -161,6 +161,19 @@ TEST_F(MaterialTest, EditedTexelsShowAndLeaveTheSharedPictureAlone) {
     EXPECT_THAT([&] { texture->SetAlpha(100, 0, 0); }, FailsWith("outside"));
 }
 
+TEST_F(MaterialTest, ATextureThatIsOnlyDrawnLetsGoOfItsTexelsOnceUploaded) {
+    auto picture = std::make_shared<const Picture>(QuarteredPicture({16, 16}));
+    const std::weak_ptr<const Picture> texels = picture;
+    const auto texture = Make<PictureTexture>(std::move(picture), PictureTexture::Mipmaps::On,
+                                              PictureTexture::Texels::LetGoOnceUploaded);
+    material->texture = texture;
+    for (int frame = 0; frame < 2; ++frame) EXPECT_THAT(Quarters(), Are(kRed, kGreen, kBlue, kWhite));
+    EXPECT_TRUE(texels.expired());
+    EXPECT_EQ(texture->Dimensions(), Size(16, 16));
+    EXPECT_THAT([&] { texture->SetAlpha(0, 0, 0); }, FailsWith("let go"));
+    EXPECT_THAT([&] { texture->Pixels(); }, FailsWith("let go"));
+}
+
 TEST_F(MaterialTest, ATextureTooLargeForTheCardIsScaledDown) {
     material->texture =
         Make<PictureTexture>(QuarteredPicture({40001, 16}, PixelFormat::Rgb), PictureTexture::Mipmaps::Off);

@@ -17,10 +17,11 @@ constexpr float kPictureSideMetres = 6.4f;
 constexpr float kLightCellMetres = 0.25f;
 constexpr int kMostLightCells = 48;
 
-Shared<Material> UnlitMaterial(std::shared_ptr<const Picture> picture, Wrap wrap) {
+Shared<Material> UnlitMaterial(std::shared_ptr<const Picture> picture, Wrap wrap,
+                               PictureTexture::Texels texels = PictureTexture::Texels::Kept) {
     auto material = Make<Material>();
     material->shading = Shading::Unlit;
-    material->texture = Make<PictureTexture>(std::move(picture));
+    material->texture = Make<PictureTexture>(std::move(picture), PictureTexture::Mipmaps::On, texels);
     material->texture->wrapU = material->texture->wrapV = wrap;
     return material;
 }
@@ -100,7 +101,8 @@ DrawItem Scenery::Paint(const Face& face, float texelsPerMetre) {
             break;
     }
     return {.mesh = LitMesh(face.surface, metres),
-            .material = UnlitMaterial(std::make_shared<const Picture>(painter.Finish()), Wrap::Mirror)};
+            .material = UnlitMaterial(std::make_shared<const Picture>(painter.Finish()), Wrap::Mirror,
+                                      PictureTexture::Texels::LetGoOnceUploaded)};
 }
 
 Picture Scenery::Photograph(const Pose& eye, const Intrinsics& intrinsics) {

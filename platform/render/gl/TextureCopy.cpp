@@ -44,20 +44,13 @@ Size TextureCopy::BindAsTarget(const RenderTexture& target) {
     return size;
 }
 
-void TextureCopy::NeedDepth() {
-    if (depth.Exists()) return;
-    const Size size = planes[0].StoredSize();
-    glBindRenderbuffer(GL_RENDERBUFFER, depth.Id());
-    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, size.x, size.y);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depth.Id());
-}
-
 void TextureCopy::Refresh(PictureTexture& texture) {
     const auto changes = texture.TakeChanges();
     if (changes.empty() && planes[0].Exists()) return;
     const Picture& picture = texture.Pixels();
     planes[0].Upload({picture.pixels.data(), picture.size, picture.format, picture.size.x}, changes,
                      texture.HasMipmaps());
+    texture.Uploaded();
 }
 
 void TextureCopy::Refresh(VideoTexture& texture) {

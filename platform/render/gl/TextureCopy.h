@@ -23,8 +23,6 @@ public:
 
     /// Makes it what is drawn into and read from, all over. Returns its size on the card.
     Size BindAsTarget(const RenderTexture& target);
-    /// Gives the bound target a depth buffer, if it has none yet.
-    void NeedDepth();
 
 private:
     void Refresh(PictureTexture& texture);
@@ -33,7 +31,6 @@ private:
 
     std::array<Image, 3> planes;
     FramebufferHandle framebuffer;
-    RenderbufferHandle depth;
 };
 
 }  // namespace arshow::gl

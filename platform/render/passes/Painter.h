@@ -58,6 +58,8 @@ public:
     gl::TextureCopy& CopyOf(const Texture& texture) { return textures.Of(texture.Id()); }
     /// Frees the copies of resources that are gone.
     void Sweep();
+    void NextFrame() { shaders.NextFrame(); }
+    void ForgetUnusedPrograms() { shaders.ForgetUnused(); }
 
 private:
     gl::Program& Prepare(const DrawItem& item, const ShaderVariant& variant, const Pass& pass);

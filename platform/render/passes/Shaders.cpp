@@ -2,11 +2,16 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+
 #include "core/FileSource.h"
 #include "render/gl/TextureCopy.h"
 
 namespace arshow::passes {
 namespace {
+
+/// Far more than a frame needs. A program takes most of a megabyte in a software renderer.
+constexpr std::size_t kMostPrograms = 32;
 
 /// In the order of gl::Unit.
 constexpr const char* kSamplers[] = {"mainTexture",          "chromaBlue", "chromaRed",   "maskTexture",
@@ -61,16 +66,32 @@ std::string Source(const ShaderVariant& variant, std::vector<const char*> files)
 }  // namespace
 
 gl::Program& Shaders::Use(const ShaderVariant& variant) {
-    if (const auto known = programs.find(variant); known != programs.end()) {
-        known->second.Use();
-        return known->second;
+    auto known = programs.find(variant);
+    if (known == programs.end()) {
+        MakeRoom();
+        const std::string vertex = Source(variant, {"surface.vert"});
+        const std::string fragment = Source(variant, FragmentFiles(variant.kind));
+        known = programs.try_emplace(variant, vertex, fragment).first;
+        known->second.program.Use();
+        for (int unit = 0; unit < std::ssize(kSamplers); ++unit)
+            known->second.program.Set(kSamplers[unit], unit);
     }
-    const std::string vertex = Source(variant, {"surface.vert"});
-    const std::string fragment = Source(variant, FragmentFiles(variant.kind));
-    gl::Program& program = programs.try_emplace(variant, vertex, fragment).first->second;
-    program.Use();
-    for (int unit = 0; unit < std::ssize(kSamplers); ++unit) program.Set(kSamplers[unit], unit);
-    return program;
+    known->second.lastFrame = frame;
+    known->second.program.Use();
+    return known->second.program;
+}
+
+void Shaders::ForgetUnused() {
+    std::erase_if(programs, [this](const auto& each) { return each.second.lastFrame != frame; });
+}
+
+void Shaders::MakeRoom() {
+    while (programs.size() >= kMostPrograms) {
+        const auto oldest =
+            std::ranges::min_element(programs, {}, [](const auto& each) { return each.second.lastFrame; });
+        if (oldest->second.lastFrame == frame) return;
+        programs.erase(oldest);
+    }
 }
 
 }  // namespace arshow::passes

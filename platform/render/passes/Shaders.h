@@ -1,6 +1,7 @@
 #pragma once
 
 #include <compare>
+#include <cstdint>
 #include <map>
 
 #include "render/gl/Program.h"
@@ -37,13 +38,28 @@ struct ShaderVariant {
     auto operator<=>(const ShaderVariant&) const = default;
 };
 
-/// The programs made of resources/shaders/, each compiled when it is first needed.
+/// The programs made of resources/shaders/, each compiled when it is first needed. Over many routes the
+/// combinations have no end, so once there are many, those unused for longest make way.
 class Shaders {
 public:
     gl::Program& Use(const ShaderVariant& variant);
+    /// The programs of the frame that begins are kept, however many it needs.
+    void NextFrame() { ++frame; }
+    /// Drops the programs that the last frame did not use.
+    void ForgetUnused();
 
 private:
-    std::map<ShaderVariant, gl::Program> programs;
+    struct Entry {
+        Entry(const std::string& vertex, const std::string& fragment) : program(vertex, fragment) {}
+
+        gl::Program program;
+        std::uint64_t lastFrame = 0;
+    };
+
+    void MakeRoom();
+
+    std::map<ShaderVariant, Entry> programs;
+    std::uint64_t frame = 0;
 };
 
 }  // namespace arshow::passes

@@ -67,7 +67,7 @@ void ViewPainter::PaintView(RenderTexture& target, const DrawList& list, const V
         Bind(target);
         smoothCanvas.Resolve(region);
     } else {
-        painter.CopyOf(target).NeedDepth();
+        AttachDepth(pass.targetSize);
         FillTarget(view, pass.targetSize);
         BeginRegion(region);
         PaintItems(visible, pass);
@@ -92,9 +92,18 @@ DrawItem ViewPainter::WithShadowDrawn(DrawItem catcher, Pass pass) {
     return catcher;
 }
 
+void ViewPainter::AttachDepth(Size targetSize) {
+    glBindRenderbuffer(GL_RENDERBUFFER, depth.Id());
+    if (glm::max(depthSize, targetSize) != depthSize) {
+        depthSize = glm::max(depthSize, targetSize);
+        glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, depthSize.x, depthSize.y);
+    }
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depth.Id());
+}
+
 void ViewPainter::FillTarget(const View& view, Size targetSize) {
     const auto picture = view.backdrop ? view.backdrop->texture.As<PictureTexture>() : nullptr;
-    if (picture && picture->Dimensions() == targetSize && picture->Pixels().format == PixelFormat::Rgba) {
+    if (picture && picture->Dimensions() == targetSize && picture->Format() == PixelFormat::Rgba) {
         painter.CopyOf(*picture).CopyIntoTarget(*picture);
     } else {
         PaintBackground(view, targetSize);

@@ -30,6 +30,8 @@ public:
     Size Bind(const RenderTexture& target) { return painter.CopyOf(target).BindAsTarget(target); }
     /// Frees the copies of resources that are gone.
     void Sweep() { painter.Sweep(); }
+    void NextFrame() { painter.NextFrame(); }
+    void ForgetUnusedPrograms() { painter.ForgetUnusedPrograms(); }
 
 private:
     void PaintItems(std::span<const VisibleItem> items, const Pass& pass);
@@ -38,11 +40,16 @@ private:
     void PaintBackground(const View& view, Size targetSize);
     /// Draws a flat catcher from the light, and returns one that only looks its shadow up there.
     DrawItem WithShadowDrawn(DrawItem catcher, Pass pass);
+    /// Gives the bound target the depth buffer.
+    void AttachDepth(Size targetSize);
 
     Painter painter;
     ShadowMap shadowMap;
     SmoothCanvas smoothCanvas;
     Shared<RenderTexture> flatShadow;
+    /// One serves every target that is drawn into without the canvas, since each view clears what it uses.
+    gl::RenderbufferHandle depth;
+    Size depthSize;
 };
 
 }  // namespace arshow::passes

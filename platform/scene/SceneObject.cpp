@@ -162,7 +162,8 @@ Ref<SceneObject> SceneObject::FindChild(std::string_view path) const {
     const auto slash = path.find('/');
     for (const auto& child : children) {
         if (child->name != path.substr(0, slash)) continue;
-        if (auto found = child->FindChild(slash == path.npos ? "" : path.substr(slash + 1))) return found;
+        if (auto found = child->FindChild(slash == std::string_view::npos ? "" : path.substr(slash + 1)))
+            return found;
     }
     return {};
 }

@@ -182,10 +182,19 @@ private:
     /// Visits it and what is below it, depth first, until the visitor returns true. The visitor must leave
     /// the tree as it is.
     template <class Visitor>
-    bool Walk(Among among, Visitor&& visit) const {
-        if (visit(const_cast<SceneObject&>(*this))) return true;
-        for (const auto& child : children) {
-            if ((among == Among::All || child->active) && child->Walk(among, visit)) return true;
+    bool Walk(Among among, const Visitor& visit) {
+        return WalkFrom(*this, among, visit);
+    }
+    template <class Visitor>
+    bool Walk(Among among, const Visitor& visit) const {
+        return WalkFrom(*this, among, visit);
+    }
+    /// The one walk for both: `Self` is SceneObject, const or not.
+    template <class Self, class Visitor>
+    static bool WalkFrom(Self& object, Among among, const Visitor& visit) {
+        if (visit(object)) return true;
+        for (const auto& child : object.children) {
+            if ((among == Among::All || child->active) && WalkFrom<Self>(*child, among, visit)) return true;
         }
         return false;
     }

@@ -22,7 +22,7 @@ bool ReceiveMore(int connection, std::string& text) {
 
 std::optional<HttpServer::Call> ReceiveCall(int connection) {
     std::string text;
-    while (text.find("\r\n\r\n") == text.npos) {
+    while (text.find("\r\n\r\n") == std::string::npos) {
         if (!ReceiveMore(connection, text)) return std::nullopt;
     }
     const std::string head = text.substr(0, text.find("\r\n\r\n") + 4);

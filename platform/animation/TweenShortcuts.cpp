@@ -16,7 +16,7 @@ constexpr PoseVector kLocalScale{&SceneObject::LocalScale, &SceneObject::SetLoca
 Tween TweenVector(Ref<SceneObject> target, PoseVector vector, Vector3 to, float seconds) {
     const auto get = [=] { return std::invoke(vector.get, *target); };
     const auto set = [=](Vector3 value) { std::invoke(vector.set, *target, value); };
-    return TweenValue(target, get, set, to, seconds);
+    return TweenValue(std::move(target), get, set, to, seconds);
 }
 
 /// Leaves the other two axes to whoever else moves them.
@@ -28,7 +28,7 @@ Tween TweenAxis(Ref<SceneObject> target, PoseVector vector, Axis axis, float to,
         whole[index] = value;
         std::invoke(vector.set, *target, whole);
     };
-    return TweenValue(target, get, set, to, seconds);
+    return TweenValue(std::move(target), get, set, to, seconds);
 }
 
 /// Every rotation has two sets of angles: a lid at (120, 0, 0) reads as (60, 180, 180). The turn starts from
@@ -45,29 +45,29 @@ Vector3 ShortestTurn(Vector3 from, Vector3 to) {
 }  // namespace
 
 Tween TweenMaterialAlpha(Owner owner, Shared<Material> material, float to, float seconds) {
-    const auto get = [=] { return material->color.a; };
-    const auto set = [=](float alpha) { material->color.a = alpha; };
+    const auto get = [material] { return material->color.a; };
+    const auto set = [material = std::move(material)](float alpha) { material->color.a = alpha; };
     return TweenValue(std::move(owner), get, set, to, seconds);
 }
 
 Tween TweenPosition(Ref<SceneObject> target, Vector3 to, float seconds) {
-    return TweenVector(target, kPosition, to, seconds);
+    return TweenVector(std::move(target), kPosition, to, seconds);
 }
 
 Tween TweenPosition(Ref<SceneObject> target, Axis axis, float to, float seconds) {
-    return TweenAxis(target, kPosition, axis, to, seconds);
+    return TweenAxis(std::move(target), kPosition, axis, to, seconds);
 }
 
 Tween TweenLocalPosition(Ref<SceneObject> target, Vector3 to, float seconds) {
-    return TweenVector(target, kLocalPosition, to, seconds);
+    return TweenVector(std::move(target), kLocalPosition, to, seconds);
 }
 
 Tween TweenLocalPosition(Ref<SceneObject> target, Axis axis, float to, float seconds) {
-    return TweenAxis(target, kLocalPosition, axis, to, seconds);
+    return TweenAxis(std::move(target), kLocalPosition, axis, to, seconds);
 }
 
 Tween TweenLocalScale(Ref<SceneObject> target, Vector3 to, float seconds) {
-    return TweenVector(target, kLocalScale, to, seconds);
+    return TweenVector(std::move(target), kLocalScale, to, seconds);
 }
 
 Tween TweenLocalAngles(Ref<SceneObject> target, Vector3 to, float seconds, Turn turn) {
@@ -76,7 +76,7 @@ Tween TweenLocalAngles(Ref<SceneObject> target, Vector3 to, float seconds, Turn 
         return turn == Turn::Full ? angles : to - ShortestTurn(angles, to);
     };
     const auto set = [=](Vector3 angles) { target->SetLocalEulerAngles(angles); };
-    return TweenValue(target, get, set, to, seconds);
+    return TweenValue(std::move(target), get, set, to, seconds);
 }
 
 }  // namespace arshow

@@ -176,6 +176,8 @@ struct Native<Body> {
     }
 
     static JNINativeMethod As(const char* name, const char* signature) {
+        // JNI takes the names as non-const, but does not change them.
+        // NOLINTNEXTLINE(cppcoreguidelines-pro-type-const-cast)
         return {const_cast<char*>(name), const_cast<char*>(signature), reinterpret_cast<void*>(Enter)};
     }
 };

@@ -87,11 +87,11 @@ Tween TweenMaterialAlpha(Owner owner, Shared<Material> material, float to, float
 
 enum class Axis { X, Y, Z };
 
-Tween TweenPosition(Ref<SceneObject> target, Vector3 to, float seconds);
-Tween TweenPosition(Ref<SceneObject> target, Axis axis, float to, float seconds);
-Tween TweenLocalPosition(Ref<SceneObject> target, Vector3 to, float seconds);
-Tween TweenLocalPosition(Ref<SceneObject> target, Axis axis, float to, float seconds);
-Tween TweenLocalScale(Ref<SceneObject> target, Vector3 to, float seconds);
+Tween TweenPosition(const Ref<SceneObject>& target, Vector3 to, float seconds);
+Tween TweenPosition(const Ref<SceneObject>& target, Axis axis, float to, float seconds);
+Tween TweenLocalPosition(const Ref<SceneObject>& target, Vector3 to, float seconds);
+Tween TweenLocalPosition(const Ref<SceneObject>& target, Axis axis, float to, float seconds);
+Tween TweenLocalScale(const Ref<SceneObject>& target, Vector3 to, float seconds);
 
 enum class Turn {
     Shortest,
@@ -99,7 +99,7 @@ enum class Turn {
     Full,
 };
 
-Tween TweenLocalAngles(Ref<SceneObject> target, Vector3 to, float seconds, Turn turn = Turn::Shortest);
+Tween TweenLocalAngles(const Ref<SceneObject>& target, Vector3 to, float seconds, Turn turn = Turn::Shortest);
 
 void KillAllTweens();
 

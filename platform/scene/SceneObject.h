@@ -58,7 +58,7 @@ public:
     bool IsActive() const { return active; }
     /// Whether it and all its parents are active, in the world.
     bool IsShown() const { return shown; }
-    void SetActive(bool active);
+    void SetActive(bool value);
 
     // The tree. A path is names joined by "/".
 
@@ -69,7 +69,7 @@ public:
     std::vector<Ref<SceneObject>> Children() const;
     /// Throws when the new parent is the object itself or lies below it. Never yields NaN, even at zero
     /// scale.
-    void SetParent(Ref<SceneObject> parent, Keep keep = Keep::WorldPose);
+    void SetParent(const Ref<SceneObject>& parent, Keep keep = Keep::WorldPose);
     bool IsBelow(const SceneObject& ancestor) const;
     std::string Path() const;
     /// What errors call it: its path, and the template it came from.

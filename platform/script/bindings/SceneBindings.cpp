@@ -72,9 +72,8 @@ void BindTree(ScriptClass<SceneObject>& object) {
         .Property("children", &SceneObject::Children)
         .Method("SetActive", &SceneObject::SetActive)
         .Method("SetParent",
-                [](SceneObject& self, Ref<SceneObject> parent, std::optional<bool> keepWorldPose) {
-                    self.SetParent(std::move(parent),
-                                   keepWorldPose.value_or(true) ? Keep::WorldPose : Keep::LocalPose);
+                [](SceneObject& self, const Ref<SceneObject>& parent, std::optional<bool> keepWorldPose) {
+                    self.SetParent(parent, keepWorldPose.value_or(true) ? Keep::WorldPose : Keep::LocalPose);
                 })
         .Method("FindChild", [](SceneObject& self, const std::string& path) { return self.FindChild(path); })
         .Method("GetComponent", GetComponent)

@@ -86,8 +86,8 @@ void BindSequences() {
 }
 
 /// To a vector, or along one axis when the goal is an axis's name and a number.
-template <Tween (*whole)(Ref<SceneObject>, Vector3, float),
-          Tween (*along)(Ref<SceneObject>, Axis, float, float)>
+template <Tween (*whole)(const Ref<SceneObject>&, Vector3, float),
+          Tween (*along)(const Ref<SceneObject>&, Axis, float, float)>
 Shared<ScriptTween> Move(SceneObject& object, const Value& goal, float number, std::optional<float> seconds) {
     const auto* name = std::get_if<std::string>(&goal);
     if (!name) return Started(whole(&object, Expect<Vector3>(goal), number));

@@ -23,7 +23,7 @@ std::size_t ItemLength(std::string_view pattern) {
 }  // namespace
 
 double WorstSteps(std::size_t textLength, std::string_view pattern, Search search) {
-    const double length = double(textLength);
+    const auto length = double(textLength);
     double steps = 1 + double(pattern.size()) / kCharactersPerStep;
     const auto skip = [&](std::size_t count) { pattern.remove_prefix(std::min(count, pattern.size())); };
 

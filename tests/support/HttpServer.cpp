@@ -92,15 +92,15 @@ std::vector<HttpServer::Call> HttpServer::Calls() const {
 
 void HttpServer::Accept() {
     std::vector<std::jthread> talks;
-    for (int connection; (connection = accept4(listener, nullptr, nullptr, SOCK_CLOEXEC)) >= 0;) {
-        talks.emplace_back([this, connection](std::stop_token stop) {
+    for (int connection = 0; (connection = accept4(listener, nullptr, nullptr, SOCK_CLOEXEC)) >= 0;) {
+        talks.emplace_back([this, connection](const std::stop_token& stop) {
             Talk(connection, stop);
             close(connection);
         });
     }
 }
 
-void HttpServer::Talk(int connection, std::stop_token stop) {
+void HttpServer::Talk(int connection, const std::stop_token& stop) {
     const std::stop_callback hangUp(stop, [connection] { shutdown(connection, SHUT_RDWR); });
     const auto call = ReceiveCall(connection);
     if (!call) return;

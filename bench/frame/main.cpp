@@ -38,6 +38,7 @@ Shared<Template> MakeProp() {
 /// The objects have all been shown once, so they are awake.
 std::vector<Ref<SceneObject>> AddHidden(const Template& prop, int count) {
     std::vector<Ref<SceneObject>> objects;
+    objects.reserve(count);
     for (int i = 0; i < count; ++i) objects.push_back(prop.Instantiate());
     for (const auto& object : objects) object->SetActive(false);
     return objects;

@@ -35,11 +35,11 @@ struct Tally {
     double jitter = 0;          ///< The root mean square of the worst corner's step between frames.
 };
 
-Tally Play(const Condition& condition, std::shared_ptr<const TargetPicture> target, const cv::Mat1b& shown,
-           const cv::Mat1b& clutter, int take) {
+Tally Play(const Condition& condition, const std::shared_ptr<const TargetPicture>& target,
+           const cv::Mat1b& shown, const cv::Mat1b& clutter, int take) {
     studio::Camera camera(kClipSize, clutter);
     ImageTracker tracker;
-    tracker.Add(std::move(target));
+    tracker.Add(target);
     Tally tally;
     std::optional<Pose> before;
     double squaredSteps = 0;
@@ -63,6 +63,7 @@ Tally Play(const Condition& condition, std::shared_ptr<const TargetPicture> targ
 
 void ReportAccuracy(const std::vector<Photograph>& photographs) {
     std::vector<std::shared_ptr<const TargetPicture>> targets;
+    targets.reserve(photographs.size());
     for (const Photograph& photograph : photographs) {
         targets.push_back(std::make_shared<TargetPicture>(studio::ToPicture(photograph.picture)));
     }

@@ -13,9 +13,9 @@ enum class Subject { Moving, Still, Absent };
 
 /// What a clip puts the tracker through.
 struct Condition {
-    const char* name;
+    const char* name = nullptr;
     /// The print's pose at a frame. Clips of different takes move differently.
-    Pose (*path)(const studio::Camera& camera, float frame, int take);
+    Pose (*path)(const studio::Camera& camera, float frame, int take) = nullptr;
     Subject subject = Subject::Moving;
     float shutter = 0;  ///< The share of a frame for which it is open.
     float covered = 0;

@@ -26,7 +26,7 @@ std::string Actor::Await(const std::string& text, float seconds) {
     }
 }
 
-void Actor::Walk(std::optional<Vector3> to, std::optional<Vector3> look, float seconds) {
+void Actor::Walk(const std::optional<Vector3>& to, const std::optional<Vector3>& look, float seconds) {
     Room* room = desktop.FindRoom();
     if (!room) throw Error("Only a room can be walked through");
     const Pose from = room->Carried();

@@ -21,7 +21,7 @@ public:
     std::string Await(const std::string& text, float seconds = 10);
 
     /// Carries the device through the room. What is left out stays as it is.
-    void Walk(std::optional<Vector3> to, std::optional<Vector3> look, float seconds = 1);
+    void Walk(const std::optional<Vector3>& to, const std::optional<Vector3>& look, float seconds = 1);
 
     void Tap(const Place& place);
     void Press(const Place& place, int finger = kFirstFinger);

@@ -64,8 +64,11 @@ void FedDevice::Step(float /*seconds*/) {
     fed->camera.index = frame ? frame->camera.index + 1 : 0;
     if (fed->motion && !toMotion) toMotion = TrackingOrigin(*fed->motion).Inverse();
     if (fed->motion) fed->motion = *toMotion * *fed->motion;
-    if (!toMotion) fed->planes.clear();
-    for (DevicePlane& plane : fed->planes) plane.pose = *toMotion * plane.pose;
+    if (toMotion) {
+        for (DevicePlane& plane : fed->planes) plane.pose = *toMotion * plane.pose;
+    } else {
+        fed->planes.clear();
+    }
     frame = std::move(fed);
 }
 

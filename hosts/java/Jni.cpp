@@ -71,8 +71,8 @@ std::string ToUtf8(JNIEnv* env, jstring text, const char* name) {
         const char32_t unit = units[at];
         if (IsAmong(kHighSurrogates, unit) && at + 1 < units.size() &&
             IsAmong(kLowSurrogates, units[at + 1])) {
-            characters +=
-                kBeyondBasicPlane + ((unit - kHighSurrogates) << 10) + (units[++at] - kLowSurrogates);
+            characters += static_cast<char32_t>(kBeyondBasicPlane + ((unit - kHighSurrogates) << 10) +
+                                                (units[++at] - kLowSurrogates));
         } else {
             characters += IsAmong(kHighSurrogates, unit) || IsAmong(kLowSurrogates, unit) ? U'\uFFFD' : unit;
         }

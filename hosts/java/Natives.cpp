@@ -133,6 +133,7 @@ void FeedPlane(JNIEnv* env, jobject self, jint id, jfloatArray pose, jfloatArray
 
 void FeedLocation(JNIEnv* env, jobject self, jdouble latitude, jdouble longitude, jfloat altitude,
                   jfloat accuracy, jdouble timestamp) {
+    // Negated as a whole, so that NaN is refused as well.
     if (!(std::abs(latitude) <= 90 && std::abs(longitude) <= 180))
         RefuseArgument("latitude or longitude is out of range");
     const LocationFix fix{latitude, longitude, altitude, accuracy, timestamp};
@@ -175,6 +176,8 @@ struct Native<Body> {
     }
 
     static JNINativeMethod As(const char* name, const char* signature) {
+        // JNI takes the names as non-const, but does not change them.
+        // NOLINTNEXTLINE(cppcoreguidelines-pro-type-const-cast)
         return {const_cast<char*>(name), const_cast<char*>(signature), reinterpret_cast<void*>(Enter)};
     }
 };

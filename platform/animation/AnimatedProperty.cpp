@@ -45,7 +45,7 @@ void Assign(ValueList& list, FloatView from) {
 }
 
 template <class T>
-AnimatedProperty OfObject(Ref<SceneObject> object, T (SceneObject::*get)() const,
+AnimatedProperty OfObject(const Ref<SceneObject>& object, T (SceneObject::*get)() const,
                           void (SceneObject::*set)(T)) {
     return {object, [=] { return ToFloats(std::invoke(get, *object)); },
             [=](FloatView floats) {
@@ -57,7 +57,7 @@ AnimatedProperty OfObject(Ref<SceneObject> object, T (SceneObject::*get)() const
 
 bool IsSameType(const Component& one, const Component& other) { return typeid(one) == typeid(other); }
 
-AnimatedProperty OfField(Ref<SceneObject> object, const std::string& property) {
+AnimatedProperty OfField(const Ref<SceneObject>& object, const std::string& property) {
     const std::size_t dot = property.find('.');
     const Ref<Component> first = Catalog::Get().FindComponent(*object, property.substr(0, dot));
     const std::string name = property.substr(dot + 1);
@@ -82,7 +82,7 @@ AnimatedProperty OfField(Ref<SceneObject> object, const std::string& property) {
             }};
 }
 
-AnimatedProperty Find(Ref<SceneObject> object, const std::string& property) {
+AnimatedProperty Find(const Ref<SceneObject>& object, const std::string& property) {
     using Self = SceneObject;
     if (property == "position") return OfObject(object, &Self::LocalPosition, &Self::SetLocalPosition);
     if (property == "rotation") return OfObject(object, &Self::LocalRotation, &Self::SetLocalRotation);
@@ -95,7 +95,7 @@ AnimatedProperty Find(Ref<SceneObject> object, const std::string& property) {
 
 }  // namespace
 
-AnimatedProperty AnimatedProperty::Bind(Ref<SceneObject> root, const AnimationTrack& track) {
+AnimatedProperty AnimatedProperty::Bind(const Ref<SceneObject>& root, const AnimationTrack& track) {
     const Ref<SceneObject> object = track.path.empty() ? root : root->Child(track.path);
     return Find(object, track.property);
 }

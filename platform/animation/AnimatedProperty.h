@@ -9,7 +9,7 @@ namespace arshow {
 /// What a track drives, seen as a row of floats.
 struct AnimatedProperty {
     /// Throws when the track's object or property is not there.
-    static AnimatedProperty Bind(Ref<SceneObject> root, const AnimationTrack& track);
+    static AnimatedProperty Bind(const Ref<SceneObject>& root, const AnimationTrack& track);
 
     /// The calls may be made only while this lives.
     Owner target;

@@ -31,6 +31,7 @@ void Animation::KillTweens() {
 
 void Animation::StepTweens(float seconds) {
     // By index, because completions add tweens.
+    // NOLINTNEXTLINE(modernize-loop-convert)
     for (std::size_t index = 0, count = tweens.size(); index < count; ++index) {
         TweenState& tween = *tweens[index];
         try {

@@ -47,7 +47,7 @@ AnimationTrack ReadTrack(const JsonReader& reader) {
 
 Shared<AnimationClip> ClipOfModel(const std::string& address, TemplateReader& reader) {
     const std::size_t mark = address.find('#');
-    if (mark == address.npos) throw Error("The clip \"{}\" must be given as \"file#name\"", address);
+    if (mark == std::string::npos) throw Error(R"(The clip "{}" must be given as "file#name")", address);
     const std::string file = address.substr(0, mark);
     const std::string name = address.substr(mark + 1);
     const auto player = reader.LoadFile<Template>(file)->Root()->Find<ClipPlayer>();

@@ -27,7 +27,7 @@ template <class T>
 T OverLife(const std::vector<T>& stops, float life, T none) {
     if (stops.empty()) return none;
     const float place = std::clamp(life, 0.0f, 1.0f) * float(stops.size() - 1);
-    const std::size_t before = std::size_t(place);
+    const auto before = std::size_t(place);
     return Mix(stops[before], stops[std::min(before + 1, stops.size() - 1)], place - float(before));
 }
 

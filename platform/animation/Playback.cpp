@@ -29,14 +29,14 @@ void Playback::Play(Ref<SceneObject> root, const Start& start) {
     }
 }
 
-void Playback::Bind(Ref<SceneObject> root, const AnimationTrack& track) {
+void Playback::Bind(const Ref<SceneObject>& root, const AnimationTrack& track) {
     Channel& channel = channels[{track.path, track.property}];
     if (!channel.property.get) {
         channel.property = AnimatedProperty::Bind(root, track);
         channel.rest = channel.property.get();
     }
     if (track.Width() == 0 || track.Width() != channel.rest.size()) {
-        throw Error("In the clip \"{}\" of {}, each value of \"{}\" must have {} numbers", now.clip->name,
+        throw Error(R"(In the clip "{}" of {}, each value of "{}" must have {} numbers)", now.clip->name,
                     root->Description(), track.property, channel.rest.size());
     }
     channel.track = &track;
@@ -48,7 +48,7 @@ void Playback::Advance(float seconds) {
     time += seconds;
     if (finished) return;
 
-    const float played = float(std::abs(time - now.fromSeconds));
+    const auto played = float(std::abs(time - now.fromSeconds));
     const bool fading = played < now.fadeSeconds;
     finished = !now.loop && time >= length && !fading;
     const float place = PlaceInClip();

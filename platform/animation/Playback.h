@@ -41,7 +41,7 @@ private:
         bool driven = false;
     };
 
-    void Bind(Ref<SceneObject> root, const AnimationTrack& track);
+    void Bind(const Ref<SceneObject>& root, const AnimationTrack& track);
     float PlaceInClip() const;
 
     /// By path and property.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <ranges>
 
 #include "animation/TweenState.h"
 #include "core/Error.h"
@@ -55,12 +56,12 @@ private:
 
     /// Undoes the parts that lie after `time`, the last one first.
     void MoveBackTo(float time) {
-        for (auto part = parts.rbegin(); part != parts.rend(); ++part) {
-            if (!part->entered || !part->tween->IsActive()) continue;
-            if (time < part->start + float(part->tween->TotalSeconds())) part->done = false;
-            if (time >= part->start) continue;
-            part->entered = false;
-            part->tween->Seek(-1);
+        for (Part& part : std::views::reverse(parts)) {
+            if (!part.entered || !part.tween->IsActive()) continue;
+            if (time < part.start + float(part.tween->TotalSeconds())) part.done = false;
+            if (time >= part.start) continue;
+            part.entered = false;
+            part.tween->Seek(-1);
         }
     }
 

@@ -56,28 +56,29 @@ Tween StartTween(Owner target, float seconds, std::function<TweenStep()> begin);
 /// Tweens a float, vector or colour from what `get` gives when the tween first moves.
 template <class V, class Get, class Set>
 Tween TweenValue(Owner target, Get get, Set set, V to, float seconds) {
-    return StartTween(std::move(target), seconds, [=]() -> TweenStep {
-        return [set, to, from = V(get())](float share) {
-            if constexpr (std::same_as<V, Color>) {
-                set(Mix(from, to, share));
-            } else {
-                set(share == 1 ? to : from + (to - from) * share);
-            }
-        };
-    });
+    return StartTween(std::move(target), seconds,
+                      [get = std::move(get), set = std::move(set), to]() -> TweenStep {
+                          return [set, to, from = V(get())](float share) {
+                              if constexpr (std::same_as<V, Color>) {
+                                  set(Mix(from, to, share));
+                              } else {
+                                  set(share == 1 ? to : from + (to - from) * share);
+                              }
+                          };
+                      });
 }
 
 /// Tweens a member of a component: TweenField(light, &Light::intensity, 3, 1). For floats, vectors and
 /// colours.
 template <class T, class Base, class V>
-Tween TweenField(Ref<T> target, V Base::*field, std::type_identity_t<V> to, float seconds) {
+Tween TweenField(const Ref<T>& target, V Base::*field, std::type_identity_t<V> to, float seconds) {
     return TweenValue(
         target, [=] { return (*target).*field; }, [=](V value) { (*target).*field = value; }, to, seconds);
 }
 
 /// Tweens the alpha of a component's `color`.
 template <class T>
-Tween TweenAlpha(Ref<T> target, float to, float seconds) {
+Tween TweenAlpha(const Ref<T>& target, float to, float seconds) {
     return TweenValue(
         target, [=] { return target->color.a; }, [=](float alpha) { target->color.a = alpha; }, to, seconds);
 }
@@ -86,11 +87,11 @@ Tween TweenMaterialAlpha(Owner owner, Shared<Material> material, float to, float
 
 enum class Axis { X, Y, Z };
 
-Tween TweenPosition(Ref<SceneObject> target, Vector3 to, float seconds);
-Tween TweenPosition(Ref<SceneObject> target, Axis axis, float to, float seconds);
-Tween TweenLocalPosition(Ref<SceneObject> target, Vector3 to, float seconds);
-Tween TweenLocalPosition(Ref<SceneObject> target, Axis axis, float to, float seconds);
-Tween TweenLocalScale(Ref<SceneObject> target, Vector3 to, float seconds);
+Tween TweenPosition(const Ref<SceneObject>& target, Vector3 to, float seconds);
+Tween TweenPosition(const Ref<SceneObject>& target, Axis axis, float to, float seconds);
+Tween TweenLocalPosition(const Ref<SceneObject>& target, Vector3 to, float seconds);
+Tween TweenLocalPosition(const Ref<SceneObject>& target, Axis axis, float to, float seconds);
+Tween TweenLocalScale(const Ref<SceneObject>& target, Vector3 to, float seconds);
 
 enum class Turn {
     Shortest,
@@ -98,7 +99,7 @@ enum class Turn {
     Full,
 };
 
-Tween TweenLocalAngles(Ref<SceneObject> target, Vector3 to, float seconds, Turn turn = Turn::Shortest);
+Tween TweenLocalAngles(const Ref<SceneObject>& target, Vector3 to, float seconds, Turn turn = Turn::Shortest);
 
 void KillAllTweens();
 

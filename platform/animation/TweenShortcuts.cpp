@@ -13,14 +13,14 @@ constexpr PoseVector kPosition{&SceneObject::Position, &SceneObject::SetPosition
 constexpr PoseVector kLocalPosition{&SceneObject::LocalPosition, &SceneObject::SetLocalPosition};
 constexpr PoseVector kLocalScale{&SceneObject::LocalScale, &SceneObject::SetLocalScale};
 
-Tween TweenVector(Ref<SceneObject> target, PoseVector vector, Vector3 to, float seconds) {
+Tween TweenVector(const Ref<SceneObject>& target, PoseVector vector, Vector3 to, float seconds) {
     const auto get = [=] { return std::invoke(vector.get, *target); };
     const auto set = [=](Vector3 value) { std::invoke(vector.set, *target, value); };
     return TweenValue(target, get, set, to, seconds);
 }
 
 /// Leaves the other two axes to whoever else moves them.
-Tween TweenAxis(Ref<SceneObject> target, PoseVector vector, Axis axis, float to, float seconds) {
+Tween TweenAxis(const Ref<SceneObject>& target, PoseVector vector, Axis axis, float to, float seconds) {
     const int index = static_cast<int>(axis);
     const auto get = [=] { return std::invoke(vector.get, *target)[index]; };
     const auto set = [=](float value) {
@@ -45,32 +45,32 @@ Vector3 ShortestTurn(Vector3 from, Vector3 to) {
 }  // namespace
 
 Tween TweenMaterialAlpha(Owner owner, Shared<Material> material, float to, float seconds) {
-    const auto get = [=] { return material->color.a; };
-    const auto set = [=](float alpha) { material->color.a = alpha; };
+    const auto get = [material] { return material->color.a; };
+    const auto set = [material = std::move(material)](float alpha) { material->color.a = alpha; };
     return TweenValue(std::move(owner), get, set, to, seconds);
 }
 
-Tween TweenPosition(Ref<SceneObject> target, Vector3 to, float seconds) {
+Tween TweenPosition(const Ref<SceneObject>& target, Vector3 to, float seconds) {
     return TweenVector(target, kPosition, to, seconds);
 }
 
-Tween TweenPosition(Ref<SceneObject> target, Axis axis, float to, float seconds) {
+Tween TweenPosition(const Ref<SceneObject>& target, Axis axis, float to, float seconds) {
     return TweenAxis(target, kPosition, axis, to, seconds);
 }
 
-Tween TweenLocalPosition(Ref<SceneObject> target, Vector3 to, float seconds) {
+Tween TweenLocalPosition(const Ref<SceneObject>& target, Vector3 to, float seconds) {
     return TweenVector(target, kLocalPosition, to, seconds);
 }
 
-Tween TweenLocalPosition(Ref<SceneObject> target, Axis axis, float to, float seconds) {
+Tween TweenLocalPosition(const Ref<SceneObject>& target, Axis axis, float to, float seconds) {
     return TweenAxis(target, kLocalPosition, axis, to, seconds);
 }
 
-Tween TweenLocalScale(Ref<SceneObject> target, Vector3 to, float seconds) {
+Tween TweenLocalScale(const Ref<SceneObject>& target, Vector3 to, float seconds) {
     return TweenVector(target, kLocalScale, to, seconds);
 }
 
-Tween TweenLocalAngles(Ref<SceneObject> target, Vector3 to, float seconds, Turn turn) {
+Tween TweenLocalAngles(const Ref<SceneObject>& target, Vector3 to, float seconds, Turn turn) {
     const auto get = [=] {
         const Vector3 angles = target->LocalEulerAngles();
         return turn == Turn::Full ? angles : to - ShortestTurn(angles, to);

@@ -18,6 +18,7 @@ std::vector<Vector3> MotionFrameSource::HitTestHorizontalPlane(Vector2 viewPoint
     std::vector<PlaneHit> hits;
     CastAtPlanes(camera->ScreenRay(viewPoint * Vector2(camera->ViewSize())), PlaneFinding::Horizontal, hits);
     std::vector<Vector3> points;
+    points.reserve(hits.size());
     for (const PlaneHit& hit : hits) points.push_back(hit.pose.position);
     return points;
 }

@@ -22,7 +22,6 @@ protected:
     bool OpenCamera();
     /// Takes the picture off the screen too.
     void CloseCamera();
-    bool IsCameraOpen() const { return open; }
 
     /// The device's frame, when it is one that has not been shown yet; else null.
     const DeviceFrame* NewFrame() const;

@@ -7,9 +7,9 @@
 
 namespace arshow {
 
-void ImageTargetTracker::Add(Ref<ImageTarget> target, std::shared_ptr<const TargetPicture> picture,
+void ImageTargetTracker::Add(Ref<ImageTarget> target, const std::shared_ptr<const TargetPicture>& picture,
                              float scale) {
-    entries.push_back({pictures.Add(std::move(picture)), std::move(target), scale});
+    entries.push_back({pictures.Add(picture), std::move(target), scale});
 }
 
 std::optional<Pose> ImageTargetTracker::Track(const CameraPicture& picture,
@@ -18,7 +18,7 @@ std::optional<Pose> ImageTargetTracker::Track(const CameraPicture& picture,
     const Entry* seenAnchor = ChooseAnchor();
     if (seenAnchor && motion) {
         if (!fusion) fusion.emplace(seenAnchor->scale);
-        fusion->Add(*motion, *seenAnchor->seen);
+        fusion->Add(*motion, seenAnchor->seen.value());
     }
 
     if (fusion && motion) {
@@ -67,7 +67,7 @@ void ImageTargetTracker::Announce() {
     }
 }
 
-void ImageTarget::Load(Ref<ImageTargetTracker> tracker, std::string address, float scale) {
+void ImageTarget::Load(const Ref<ImageTargetTracker>& tracker, const std::string& address, float scale) {
     using Learnt = std::shared_ptr<const TargetPicture>;
     const auto learn = [path = PathOf(address)]() -> Learnt {
         return std::make_shared<const TargetPicture>(DecodePicture(ReadFile(path), path));

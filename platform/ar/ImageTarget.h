@@ -30,10 +30,13 @@ private:
         std::optional<Pose> seen;
 
         /// The same in the world's units.
-        Pose InCamera() const { return {seen->position * scale, seen->rotation}; }
+        Pose InCamera() const {
+            const Pose& pose = seen.value();
+            return {pose.position * scale, pose.rotation};
+        }
     };
 
-    void Add(Ref<ImageTarget> target, std::shared_ptr<const TargetPicture> picture, float scale);
+    void Add(Ref<ImageTarget> target, const std::shared_ptr<const TargetPicture>& picture, float scale);
     void Look(const CameraPicture& picture);
     /// The target that defines the world, if it is seen.
     const Entry* ChooseAnchor();
@@ -54,7 +57,7 @@ public:
     /// Reads and learns a picture file in the background, then raises `loaded` once. A picture with too
     /// little detail fails to load; the reason is logged as a warning. A scale that is not positive counts
     /// as 1.
-    void Load(Ref<ImageTargetTracker> tracker, std::string address, float scale);
+    void Load(const Ref<ImageTargetTracker>& tracker, const std::string& address, float scale);
 
     /// Width over height; nothing until it has loaded.
     std::optional<float> AspectRatio() const { return aspectRatio; }

@@ -37,7 +37,7 @@ bool VendorEngine::HasPermission(std::string_view permission) const {
 
 void VendorEngine::RequestPermission(std::string_view permission, std::function<void(bool)> answer) {
     const bool granted = permission == kCameraPermission && Device::Get().RequestCameraPermission();
-    callbacks.push_back([answer = std::move(answer), granted] { answer(granted); });
+    callbacks.emplace_back([answer = std::move(answer), granted] { answer(granted); });
 }
 
 void VendorEngine::RunCallbacks() {

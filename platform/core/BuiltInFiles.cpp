@@ -36,9 +36,4 @@ std::shared_ptr<const FileSource> BuiltInFiles() {
     return builtIn;
 }
 
-void SetBuiltInFolder(std::string path) {
-    const std::lock_guard lock(mutex);
-    builtIn = path.empty() ? nullptr : OpenFolder(std::move(path));
-}
-
 }  // namespace arshow

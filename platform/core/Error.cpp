@@ -56,7 +56,7 @@ private:
 }  // namespace
 
 [[gnu::noinline]] StackTrace StackTrace::Here() {
-    std::array<void*, kMaxCalls> calls;
+    std::array<void*, kMaxCalls> calls{};
     const int count = backtrace(calls.data(), kMaxCalls);
     StackTrace trace;
     if (count > 1) trace.addresses.assign(calls.begin() + 1, calls.begin() + count);

@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <string>
 #include <typeinfo>
+#include <utility>
 #include <vector>
 
 namespace arshow {
@@ -26,8 +27,7 @@ class Error : public std::runtime_error {
 public:
     template <class... Args>
     explicit Error(fmt::format_string<Args...> format, Args&&... args)
-        : std::runtime_error(fmt::vformat(format, fmt::make_format_args(args...))),
-          trace(StackTrace::Here()) {}
+        : std::runtime_error(fmt::format(format, std::forward<Args>(args)...)), trace(StackTrace::Here()) {}
 
     const StackTrace& Trace() const { return trace; }
 

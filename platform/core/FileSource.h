@@ -24,9 +24,8 @@ std::shared_ptr<const FileSource> OpenFolder(std::string path);
 /// A zip file in memory. The bytes really inflated are bounded, for each file and for all together.
 std::shared_ptr<const FileSource> OpenZip(Bytes zip, std::string name);
 
-/// Where the built-in resources (templates, shaders, pictures, sounds) are read from: the folder that was
-/// set, else the one installed beside the running code, else that of the source tree.
+/// Where the built-in resources (templates, shaders, pictures, sounds) are read from: the folder installed
+/// beside the running code, else that of the source tree.
 std::shared_ptr<const FileSource> BuiltInFiles();
-void SetBuiltInFolder(std::string path);
 
 }  // namespace arshow

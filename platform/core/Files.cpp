@@ -17,7 +17,8 @@ namespace {
 class OpenFile {
 public:
     OpenFile(const std::string& path, int flags, std::string purpose) : purpose(std::move(purpose)) {
-        if (path.find('\0') != path.npos) throw Error("Cannot {}: its name holds a NUL", this->purpose);
+        if (path.find('\0') != std::string::npos)
+            throw Error("Cannot {}: its name holds a NUL", this->purpose);
         descriptor = Check(open(path.c_str(), flags | O_CLOEXEC, 0666));
     }
     ~OpenFile() { close(descriptor); }
@@ -69,9 +70,9 @@ Bytes ReadFile(const std::string& path, std::size_t maxBytes) {
 
 void WriteFile(const std::string& path, ByteView bytes) {
     static std::atomic<int> drafts;
-    const std::string folder = path.find('/') == path.npos ? "." : FolderOf(path);
+    const std::string folder = path.find('/') == std::string::npos ? "." : FolderOf(path);
     const std::string draftPath = fmt::format("{}/.draft-{}-{}", folder, getpid(), ++drafts);
-    if (path.find('\0') != path.npos) throw Error("Cannot write {}: its name holds a NUL", path);
+    if (path.find('\0') != std::string::npos) throw Error("Cannot write {}: its name holds a NUL", path);
     MakeFolders(folder);
 
     const OpenFile draft(draftPath, O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW, "write " + path);
@@ -88,12 +89,12 @@ void WriteFile(const std::string& path, ByteView bytes) {
     }
     const OpenFile entries(folder, O_RDONLY | O_DIRECTORY, "write " + path);
     // Some file systems have no way to flush a folder.
-    if (const int result = fsync(entries.descriptor); errno != EINVAL) entries.Check(result);
+    if (const int result = fsync(entries.descriptor); result != 0 && errno != EINVAL) entries.Check(result);
 }
 
 bool FileExists(const std::string& path) {
     std::error_code ignored;
-    return path.find('\0') == path.npos && std::filesystem::is_regular_file(path, ignored);
+    return path.find('\0') == std::string::npos && std::filesystem::is_regular_file(path, ignored);
 }
 
 void MakeFolders(const std::string& path) {
@@ -106,7 +107,7 @@ std::string CurrentFolder() { return std::filesystem::current_path(); }
 
 std::string FolderOf(std::string_view path) {
     const auto slash = path.rfind('/');
-    return std::string(path.substr(0, slash == path.npos ? 0 : std::max<std::size_t>(slash, 1)));
+    return std::string(path.substr(0, slash == std::string_view::npos ? 0 : std::max<std::size_t>(slash, 1)));
 }
 
 std::string StemOf(std::string_view path) {
@@ -124,7 +125,7 @@ std::string PathOf(std::string_view address) {
 }
 
 bool StaysInside(std::string_view name) {
-    if (name.starts_with('/') || name.find('\0') != name.npos) return false;
+    if (name.starts_with('/') || name.find('\0') != std::string_view::npos) return false;
     int depth = 0;
     for (const auto part : Split(name, '/')) {
         if (part.empty() || part == ".") continue;

@@ -53,7 +53,7 @@ void Configure(CURL* curl, HttpExchange& exchange) {
     }
 }
 
-CURLcode RunUntilStopped(CURL* curl, std::stop_token stop) {
+CURLcode RunUntilStopped(CURL* curl, const std::stop_token& stop) {
     const Owned<CURLM, curl_multi_cleanup> loop(curl_multi_init());
     const std::stop_callback wake(stop, [&loop] { curl_multi_wakeup(loop.get()); });
     curl_multi_add_handle(loop.get(), curl);
@@ -70,7 +70,7 @@ CURLcode RunUntilStopped(CURL* curl, std::stop_token stop) {
 
 }  // namespace
 
-HttpExchange::Outcome HttpExchange::Perform(std::stop_token stop) {
+HttpExchange::Outcome HttpExchange::Perform(const std::stop_token& stop) {
     static const CURLcode ready = curl_global_init(CURL_GLOBAL_DEFAULT);
     if (ready != CURLE_OK) return {RequestResult::ConnectionError, curl_easy_strerror(ready)};
 

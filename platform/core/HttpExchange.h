@@ -15,7 +15,7 @@ struct HttpExchange {
     };
 
     /// Returns as soon as a stop is requested.
-    Outcome Perform(std::stop_token stop);
+    Outcome Perform(const std::stop_token& stop);
 
     std::string address;
     std::optional<Bytes> upload;  ///< Makes it a PUT.

@@ -46,7 +46,8 @@ Error SyntaxError(std::string_view what, std::string_view readSoFar) {
 std::shared_ptr<const Json> ParseJson(std::string_view text, std::string_view what) {
     CheckBounds(text, what);
     // The parser would take a NUL for the end of the text.
-    if (const auto nul = text.find('\0'); nul != text.npos) throw SyntaxError(what, text.substr(0, nul));
+    if (const auto nul = text.find('\0'); nul != std::string_view::npos)
+        throw SyntaxError(what, text.substr(0, nul));
     try {
         return std::make_shared<const Json>(Json::parse(text));
     } catch (const Json::parse_error& error) {
@@ -61,7 +62,7 @@ std::string QuoteJson(std::string_view text) {
 }
 
 bool IsJsonNumber(std::string_view text) {
-    const bool onlyNumberCharacters = text.find_first_not_of("0123456789+-.eE") == text.npos;
+    const bool onlyNumberCharacters = text.find_first_not_of("0123456789+-.eE") == std::string_view::npos;
     return onlyNumberCharacters && Json::accept(text);
 }
 

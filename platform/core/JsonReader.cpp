@@ -110,7 +110,7 @@ void JsonReader::Read(Color& value) const {
     } else if (const auto color = IsText() ? ParseHexColor(TextOf(*json)) : std::nullopt) {
         value = *color;
     } else {
-        Refuse("a colour: \"#rrggbb\", \"#rrggbbaa\" or an array of 3 or 4 numbers");
+        Refuse(R"(a colour: "#rrggbb", "#rrggbbaa" or an array of 3 or 4 numbers)");
     }
 }
 

@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 
 namespace arshow {
 
@@ -21,17 +22,17 @@ void Log(LogKind kind, std::string message);
 
 template <class... Args>
 void LogInfo(fmt::format_string<Args...> format, Args&&... args) {
-    Log(LogKind::Info, fmt::vformat(format, fmt::make_format_args(args...)));
+    Log(LogKind::Info, fmt::format(format, std::forward<Args>(args)...));
 }
 
 template <class... Args>
 void LogWarning(fmt::format_string<Args...> format, Args&&... args) {
-    Log(LogKind::Warning, fmt::vformat(format, fmt::make_format_args(args...)));
+    Log(LogKind::Warning, fmt::format(format, std::forward<Args>(args)...));
 }
 
 template <class... Args>
 void LogError(fmt::format_string<Args...> format, Args&&... args) {
-    Log(LogKind::Error, fmt::vformat(format, fmt::make_format_args(args...)));
+    Log(LogKind::Error, fmt::format(format, std::forward<Args>(args)...));
 }
 
 /// Logs the exception being handled, with the stack trace of its throw where it has one.
@@ -41,7 +42,7 @@ void LogCurrentException() noexcept;
 template <class Callback>
 void Guarded(Callback&& callback) noexcept {
     try {
-        callback();
+        std::forward<Callback>(callback)();
     } catch (...) {
         LogCurrentException();
     }

@@ -43,7 +43,7 @@ struct Request::Transfer {
         exchange.progress = [this](float share) { progress = share; };
         ++openRequests;
         usesNetwork = true;
-        thread = std::jthread([this, exchange = std::move(exchange)](std::stop_token stop) mutable {
+        thread = std::jthread([this, exchange = std::move(exchange)](const std::stop_token& stop) mutable {
             End(exchange.Perform(stop));
         });
     }

@@ -25,6 +25,8 @@ public:
     static std::shared_ptr<Request> Get(std::string address, std::optional<Credentials> credentials = {});
     static std::shared_ptr<Request> Put(std::string address, Bytes body,
                                         std::optional<Credentials> credentials = {});
+    Request(const Request&) = delete;
+    Request& operator=(const Request&) = delete;
     ~Request();
 
     /// Whether any request is waiting for the network.

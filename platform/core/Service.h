@@ -19,17 +19,21 @@ public:
 
     static bool Exists() { return current != nullptr; }
 
-    Service(const Service&) = delete;
+    // Deleted, so it constructs nothing, though the CRTP check counts it.
+    Service(const Service&) = delete;  // NOLINT(bugprone-crtp-constructor-accessibility)
     Service& operator=(const Service&) = delete;
 
 protected:
+    ~Service() { current = nullptr; }
+
+private:
+    // Only Self derives from Service<Self>.
+    friend Self;
     Service() {
         if (current) ThrowServiceTaken(typeid(Self));
         current = this;
     }
-    ~Service() { current = nullptr; }
 
-private:
     static inline Service* current = nullptr;
 };
 

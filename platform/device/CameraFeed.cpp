@@ -36,7 +36,7 @@ public:
         : reader(source),
           live(source.starts_with("/dev/video")),
           framesPerSecond(reader.FramesPerSecond()),
-          thread([this, source](std::stop_token stop) { Run(stop, source); }) {}
+          thread([this, source](const std::stop_token& stop) { Run(stop, source); }) {}
 
     /// A webcam sets its own pace: whatever it has delivered is due.
     float PicturesIn(float seconds) const { return live ? kPicturesAhead : seconds * framesPerSecond; }
@@ -60,7 +60,7 @@ public:
     }
 
 private:
-    void Run(std::stop_token stop, const std::string& source) {
+    void Run(const std::stop_token& stop, const std::string& source) {
         try {
             for (int index = 0; !stop.stop_requested(); ++index) {
                 auto picture = std::make_shared<const Picture>(NextLooping(reader, source));

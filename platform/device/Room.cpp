@@ -62,20 +62,20 @@ void Room::Step(float seconds) {
     const std::optional<Pose>& before = take->drawnFrom;
     const bool still = before && before->position == carried.position && before->rotation == carried.rotation;
     if (!still || size != take->frame.camera.intrinsics.size) {
-        Look(Intrinsics::FromFieldOfView(size, fieldOfView));
+        Look(*take, Intrinsics::FromFieldOfView(size, fieldOfView));
     }
     take->frame.camera.index = take->pictures++;
 }
 
-void Room::Look(const Intrinsics& intrinsics) {
-    DeviceFrame& frame = take->frame;
+void Room::Look(Take& shot, const Intrinsics& intrinsics) {
+    DeviceFrame& frame = shot.frame;
     frame.camera.picture = std::make_shared<const Picture>(scenery->Photograph(carried, intrinsics));
     frame.camera.intrinsics = intrinsics;
-    take->drawnFrom = carried;
-    if (Abilities().motion) frame.motion = take->toMotion * carried;
+    shot.drawnFrom = carried;
+    if (Abilities().motion) frame.motion = shot.toMotion * carried;
     if (Abilities().planes) {
-        take->planes.Look(carried, intrinsics);
-        frame.planes = take->planes.Report(take->toMotion);
+        shot.planes.Look(carried, intrinsics);
+        frame.planes = shot.planes.Report(shot.toMotion);
     }
 }
 

@@ -19,7 +19,7 @@ public:
     explicit Room(float horizontalFieldOfView);
     /// Reads a room file; an error names the file and the key.
     Room(const std::string& file, float horizontalFieldOfView);
-    Room(RoomPlan plan, float horizontalFieldOfView);
+    Room(RoomPlan given, float horizontalFieldOfView);
     ~Room() override;
 
     /// The camera's pose in the room. For whoever carries the device: the player never learns it.
@@ -59,7 +59,7 @@ private:
         int pictures = 0;
     };
 
-    void Look(const Intrinsics& intrinsics);
+    void Look(Take& shot, const Intrinsics& intrinsics);
 
     RoomPlan plan;
     float fieldOfView;

@@ -26,7 +26,7 @@ struct ApplicationSettings {
 class Application : public Service<Application> {
 public:
     /// Makes the folders absolute and fills in the defaults.
-    explicit Application(ApplicationSettings settings);
+    explicit Application(ApplicationSettings given);
 
     const ApplicationSettings& Settings() const { return settings; }
 

@@ -33,6 +33,7 @@ public:
     GltfFile(const FileSource& files, std::string name, MemoryBudget& budget);
     GltfFile(const GltfFile&) = delete;
     GltfFile& operator=(const GltfFile&) = delete;
+    ~GltfFile() = default;
 
     const tinygltf::Model& Model() const { return model; }
     ByteView BufferView(int index);

@@ -106,7 +106,7 @@ std::vector<GltfNode> BuildGltfNodes(GltfFile& file, Ref<SceneObject> root) {
             ElementAt(model.scenes, model.defaultScene == kNoIndex ? 0 : model.defaultScene, "scene").nodes;
     }
     std::vector<GltfNode> built(model.nodes.size());
-    AddChildren(file, tops, {root}, 0, built);
+    AddChildren(file, tops, {std::move(root)}, 0, built);
     return built;
 }
 

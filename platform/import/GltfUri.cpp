@@ -32,7 +32,7 @@ int Base64Digit(char letter) {
 
 Bytes ReadDataUri(std::string_view uri) {
     const std::size_t comma = uri.find(',');
-    if (comma == uri.npos || !uri.substr(0, comma).ends_with(";base64"))
+    if (comma == std::string_view::npos || !uri.substr(0, comma).ends_with(";base64"))
         throw Error("a data URI is not base64");
     std::string_view digits = uri.substr(comma + 1);
     while (digits.ends_with('=')) digits.remove_suffix(1);

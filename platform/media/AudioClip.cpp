@@ -55,8 +55,8 @@ Shared<AudioClip> AudioClip::Stream(std::shared_ptr<Request> download, const std
     const auto clip = Make<AudioClip>();
     clip->name = name;
     // Waiting for a slow peer must not hold up a worker, so the clip decodes on a thread of its own.
-    clip->state->streaming =
-        std::jthread([&samples = clip->state->samples, download, name](std::stop_token stop) {
+    clip->state->streaming = std::jthread(
+        [&samples = clip->state->samples, download = std::move(download), name](const std::stop_token& stop) {
             samples.Fill(std::make_shared<ArrivingFile>(download, name, stop), stop);
         });
     return clip;

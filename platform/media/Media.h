@@ -30,7 +30,7 @@ public:
 
     void Step(float seconds);
     /// Silences everything while the application is paused.
-    void SetPaused(bool paused);
+    void SetPaused(bool value);
 
     /// What the loopback output mixed in the last step: left and right samples in turn.
     const std::vector<float>& LastMix() const;

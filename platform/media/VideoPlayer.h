@@ -24,9 +24,9 @@ public:
     void Fields(FieldList& fields) override;
 
     /// A path or a file address. Forgets the video it had.
-    void SetUrl(std::string url);
+    void SetUrl(std::string address);
     /// A video in memory, from a template, in place of an address. In a template: "clip", a file name.
-    void SetClip(Shared<VideoClip> clip);
+    void SetClip(Shared<VideoClip> video);
     /// Opens the video and decodes its first frame, then raises `prepared`. Play() and Pause() prepare too.
     void Prepare();
     bool IsPrepared() const { return static_cast<bool>(texture); }

@@ -90,8 +90,8 @@ struct Collision {
 /// is hidden or destroyed inside a trigger leaves it without a call.
 class ContactListener {
 public:
-    virtual void OnTriggerEnter(Ref<Collider> /*other*/) {}
-    virtual void OnTriggerExit(Ref<Collider> /*other*/) {}
+    virtual void OnTriggerEnter(const Ref<Collider>& /*other*/) {}
+    virtual void OnTriggerExit(const Ref<Collider>& /*other*/) {}
     virtual void OnCollision(const Collision& /*collision*/) {}
 
 protected:

@@ -12,6 +12,8 @@ namespace arshow {
 class Dynamics {
 public:
     Dynamics();
+    Dynamics(const Dynamics&) = delete;
+    Dynamics& operator=(const Dynamics&) = delete;
     ~Dynamics();
 
     void Step();

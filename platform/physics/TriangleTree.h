@@ -7,7 +7,7 @@ namespace arshow {
 /// A mesh's triangles, sorted so that a ray finds its hit quickly.
 class TriangleTree {
 public:
-    explicit TriangleTree(Shared<Mesh> mesh);
+    explicit TriangleTree(Shared<Mesh> source);
 
     const Shared<Mesh>& Source() const { return mesh; }
     std::optional<ShapeHit> Intersect(Vector3 origin, Vector3 direction);

@@ -24,7 +24,7 @@ bool HullsMeet(const Hull& a, const Hull& b) {
                  : result.status == btGjkEpaSolver2::sResults::Penetrating;
 }
 
-void Tell(const ColliderPair& pair, void (ContactListener::*call)(Ref<Collider>)) {
+void Tell(const ColliderPair& pair, void (ContactListener::*call)(const Ref<Collider>&)) {
     TellListeners(pair.first, [&](ContactListener& listener) { (listener.*call)(pair.second); });
     TellListeners(pair.second, [&](ContactListener& listener) { (listener.*call)(pair.first); });
 }

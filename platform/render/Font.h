@@ -47,7 +47,7 @@ public:
     Font();
     ~Font();
 
-    TextLayout Lay(std::string_view text, const TextStyle& style, Rect box);
+    TextLayout Lay(std::string_view utf8, const TextStyle& style, Rect box);
     /// What draws a layout's mesh; the colour is the item's tint. Each generation has its own.
     Shared<Material> GlyphMaterial() const;
     /// A layout made before this last changed has to be made again.

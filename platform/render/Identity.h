@@ -10,10 +10,11 @@ class Identity {
 public:
     Identity() = default;
     Identity(const Identity&) {}
-    Identity& operator=(const Identity&) {
-        token = std::make_shared<char>();
+    Identity& operator=(const Identity& other) {
+        if (&other != this) token = std::make_shared<char>();
         return *this;
     }
+    ~Identity() = default;
 
     /// No other identity has this key for as long as anyone holds Watch().
     const void* Key() const { return token.get(); }

@@ -68,7 +68,7 @@ int PictureTexture::ClearAlpha(int y, int fromX, int toX) {
     if (y + 1 < Height()) Prefetch(picture->At(fromX, Height() - 2 - y), (toX - fromX) * picture->Channels());
     int cleared = 0;
     for (int x = fromX; x < toX; ++x, bytes += sizeof kAlphaBits) {
-        std::uint32_t texel;
+        std::uint32_t texel = 0;
         std::memcpy(&texel, bytes, sizeof texel);
         cleared += (texel & kAlphaBits) != 0;
         texel &= ~kAlphaBits;

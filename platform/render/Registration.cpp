@@ -77,19 +77,20 @@ void RegisterRender(Catalog& catalog) {
 }
 
 void RegisterTextures(Catalog& catalog, std::function<Picture(ByteView, const std::string& name)> decode) {
-    catalog.AddReader<Texture>([decode](const Json& value, TemplateReader& reader) -> Shared<Texture> {
-        if (value.contains("size")) return reader.Load<RenderTexture>(value);
+    catalog.AddReader<Texture>(
+        [decode = std::move(decode)](const Json& value, TemplateReader& reader) -> Shared<Texture> {
+            if (value.contains("size")) return reader.Load<RenderTexture>(value);
 
-        const auto form = value.is_string() ? PictureTextureForm{value.get<std::string>()}
-                                            : ReadObject<PictureTextureForm>(value, reader);
-        Picture picture = decode(reader.ReadFile(form.file), form.file);
-        reader.Budget().Spend(picture.pixels.size());
-        auto texture = Make<PictureTexture>(std::move(picture));
-        texture->name = StemOf(form.file);
-        texture->wrapU = texture->wrapV = form.wrap;
-        texture->smooth = form.smooth;
-        return texture;
-    });
+            const auto form = value.is_string() ? PictureTextureForm{value.get<std::string>()}
+                                                : ReadObject<PictureTextureForm>(value, reader);
+            Picture picture = decode(reader.ReadFile(form.file), form.file);
+            reader.Budget().Spend(picture.pixels.size());
+            auto texture = Make<PictureTexture>(std::move(picture));
+            texture->name = StemOf(form.file);
+            texture->wrapU = texture->wrapV = form.wrap;
+            texture->smooth = form.smooth;
+            return texture;
+        });
 }
 
 }  // namespace arshow

@@ -49,16 +49,16 @@ public:
     /// again.
     enum class Texels { Kept, LetGoOnceUploaded };
 
-    explicit PictureTexture(Picture picture, Mipmaps mipmaps = Mipmaps::On);
+    explicit PictureTexture(Picture pixels, Mipmaps mipmaps = Mipmaps::On);
     /// Shows a picture that others read too; editing it makes a private copy.
-    explicit PictureTexture(std::shared_ptr<const Picture> picture, Mipmaps mipmaps = Mipmaps::On,
+    explicit PictureTexture(std::shared_ptr<const Picture> pixels, Mipmaps mipmaps = Mipmaps::On,
                             Texels texels = Texels::Kept);
 
     Size Dimensions() const override { return picture->size; }
     bool HasMipmaps() const { return mipmaps == Mipmaps::On; }
     PixelFormat Format() const { return picture->format; }
     const Picture& Pixels() const;
-    void Replace(std::shared_ptr<const Picture> picture);
+    void Replace(std::shared_ptr<const Picture> next);
 
     /// The opacity of a texel, from 0 to 255.
     int Alpha(int x, int y) const;
@@ -117,7 +117,7 @@ public:
     explicit VideoTexture(Size size);
 
     Size Dimensions() const override { return size; }
-    void Show(VideoFrame frame);
+    void Show(VideoFrame next);
 
     /// Black until one is shown.
     const VideoFrame& Frame() const { return frame; }

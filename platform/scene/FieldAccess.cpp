@@ -56,7 +56,8 @@ Ref<Object> FieldSource::Follow(const JsonReader& link, ObjectKind kind) const {
     link.Read(text);
 
     const auto mark = text.rfind('#');
-    const auto ordinal = mark == text.npos ? std::nullopt : ParseInt(std::string_view(text).substr(mark + 1));
+    const auto ordinal =
+        mark == std::string::npos ? std::nullopt : ParseInt(std::string_view(text).substr(mark + 1));
     const std::string path = ordinal ? text.substr(0, mark) : text;
     const auto object = root->FindChild(path);
     if (!object) throw Error("{}: there is no object \"{}\"", link.Path(), path);

@@ -76,7 +76,8 @@ private:
 
 template <FieldGroup T>
 FieldList FieldsOfGroup(const T& group) {
-    return FieldList::Of(const_cast<T&>(group));
+    // Fields() lists the members for writing as well, but the list of a const group is only read.
+    return FieldList::Of(const_cast<T&>(group));  // NOLINT(cppcoreguidelines-pro-type-const-cast)
 }
 
 }  // namespace arshow

@@ -86,4 +86,10 @@ struct ObjectKind {
     bool (*covers)(const Object& object);
 };
 
+/// Covers everything. Casting an object to Object would only test the reference for null.
+template <>
+inline ObjectKind ObjectKind::Of<Object>() {
+    return {typeid(Object), [](const Object&) { return true; }};
+}
+
 }  // namespace arshow

@@ -22,6 +22,7 @@ public:
     };
 
     Routine(Routine&& other) noexcept;
+    Routine& operator=(Routine&&) = delete;
     ~Routine();
 
 private:

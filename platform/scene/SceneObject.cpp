@@ -109,7 +109,8 @@ Ref<SceneObject> SceneObject::Parent() const {
 }
 
 Ref<SceneObject> SceneObject::Root() const {
-    Ref<SceneObject> root = const_cast<SceneObject*>(this);
+    // A handle gives what it holds to change, so a const object's own handle needs the cast.
+    Ref<SceneObject> root = const_cast<SceneObject*>(this);  // NOLINT(cppcoreguidelines-pro-type-const-cast)
     while (const auto above = root->Parent()) root = above;
     return root;
 }
@@ -121,7 +122,7 @@ std::vector<Ref<SceneObject>> SceneObject::Children() const {
     return snapshot;
 }
 
-void SceneObject::SetParent(Ref<SceneObject> newParent, Keep keep) {
+void SceneObject::SetParent(const Ref<SceneObject>& newParent, Keep keep) {
     SceneObject& target = newParent ? *newParent : *World::Get().top;
     if (&target == parent) return;
     if (&target == this || target.IsBelow(*this)) throw Error("{} cannot be put below itself", Description());
@@ -158,11 +159,13 @@ std::string SceneObject::Description() const {
 }
 
 Ref<SceneObject> SceneObject::FindChild(std::string_view path) const {
-    if (path.empty()) return const_cast<SceneObject*>(this);
+    if (path.empty())
+        return const_cast<SceneObject*>(this);  // NOLINT(cppcoreguidelines-pro-type-const-cast): as Root
     const auto slash = path.find('/');
     for (const auto& child : children) {
         if (child->name != path.substr(0, slash)) continue;
-        if (auto found = child->FindChild(slash == path.npos ? "" : path.substr(slash + 1))) return found;
+        if (auto found = child->FindChild(slash == std::string_view::npos ? "" : path.substr(slash + 1)))
+            return found;
     }
     return {};
 }

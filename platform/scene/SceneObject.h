@@ -58,7 +58,7 @@ public:
     bool IsActive() const { return active; }
     /// Whether it and all its parents are active, in the world.
     bool IsShown() const { return shown; }
-    void SetActive(bool active);
+    void SetActive(bool value);
 
     // The tree. A path is names joined by "/".
 
@@ -69,7 +69,7 @@ public:
     std::vector<Ref<SceneObject>> Children() const;
     /// Throws when the new parent is the object itself or lies below it. Never yields NaN, even at zero
     /// scale.
-    void SetParent(Ref<SceneObject> parent, Keep keep = Keep::WorldPose);
+    void SetParent(const Ref<SceneObject>& parent, Keep keep = Keep::WorldPose);
     bool IsBelow(const SceneObject& ancestor) const;
     std::string Path() const;
     /// What errors call it: its path, and the template it came from.
@@ -182,10 +182,19 @@ private:
     /// Visits it and what is below it, depth first, until the visitor returns true. The visitor must leave
     /// the tree as it is.
     template <class Visitor>
-    bool Walk(Among among, Visitor&& visit) const {
-        if (visit(const_cast<SceneObject&>(*this))) return true;
-        for (const auto& child : children) {
-            if ((among == Among::All || child->active) && child->Walk(among, visit)) return true;
+    bool Walk(Among among, const Visitor& visit) {
+        return WalkFrom(*this, among, visit);
+    }
+    template <class Visitor>
+    bool Walk(Among among, const Visitor& visit) const {
+        return WalkFrom(*this, among, visit);
+    }
+    /// The one walk for both: `Self` is SceneObject, const or not.
+    template <class Self, class Visitor>
+    static bool WalkFrom(Self& object, Among among, const Visitor& visit) {
+        if (visit(object)) return true;
+        for (const auto& child : object.children) {
+            if ((among == Among::All || child->active) && WalkFrom<Self>(*child, among, visit)) return true;
         }
         return false;
     }

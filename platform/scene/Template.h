@@ -19,7 +19,9 @@ public:
     ~Template() override;
 
     Ref<SceneObject> Root() const;
-    Ref<SceneObject> Instantiate(Ref<SceneObject> parent = {}) const { return Root()->Copy(parent); }
+    Ref<SceneObject> Instantiate(Ref<SceneObject> parent = {}) const {
+        return Root()->Copy(std::move(parent));
+    }
 
 private:
     std::unique_ptr<SceneObject> root;
@@ -36,7 +38,7 @@ public:
     Bundle(Bytes zip, const std::string& fileName);
 
     /// The template named like the stem of `name`; empty when the bundle holds none.
-    Shared<Template> Find(std::string_view name) const;
+    Shared<Template> Find(std::string_view wanted) const;
 
 private:
     Shared<Template> content;

@@ -61,7 +61,7 @@ std::size_t BytesOfCopy(const SceneObject& object) {
 void ReadSettings(const JsonReader& json, SceneObject& object) {
     object.tag = ReadKey<std::string>(json, "tag").value_or(object.tag);
     if (const auto layer = ReadKey<int>(json, "layer")) {
-        if (*layer < 0 || *layer > 31) json.Member("layer")->Refuse("from 0 to 31");
+        if (*layer < 0 || *layer > 31) json.Member("layer").value().Refuse("from 0 to 31");
         SetLayerOfTree(object, *layer);
     }
     if (const auto active = ReadKey<bool>(json, "active")) object.SetActive(*active);

@@ -18,10 +18,10 @@ public:
 private:
     struct Unread {
         Ref<Component> component;
-        const Json* fields;
+        const Json* fields = nullptr;
     };
 
-    void BuildObject(const Json& json, SceneObject& object);
+    void BuildObject(const Json& content, SceneObject& object);
     void StartFrom(const JsonReader& file, SceneObject& object);
     void BuildComponents(const JsonReader& list, SceneObject& object);
     void Count(std::size_t parts);

@@ -39,7 +39,7 @@ Shared<Resource> TemplateReader::LoadNamed(const std::string& name, Kind kind) {
     return loaded.emplace(name, Take({&kind.type, name}, name))->second;
 }
 
-Shared<Resource> TemplateReader::Take(Step step, const Json& value) {
+Shared<Resource> TemplateReader::Take(const Step& step, const Json& value) {
     if (underWay.size() == kMaxSteps) throw Error("Files name each other more than {} deep", kMaxSteps);
     underWay.push_back(step);
     try {

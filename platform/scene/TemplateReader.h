@@ -60,7 +60,7 @@ private:
 
     Shared<Resource> LoadValue(const Json& value, Kind kind);
     Shared<Resource> LoadNamed(const std::string& name, Kind kind);
-    Shared<Resource> Take(Step step, const Json& value);
+    Shared<Resource> Take(const Step& step, const Json& value);
     Shared<Resource> Read(const Step& step, const Json& value);
     Shared<Template> ReadModel(const std::string& file);
     std::shared_ptr<const Json> ReadJsonFile(const std::string& name, const std::string& origin);

@@ -51,7 +51,8 @@ void World::LoadScene(std::string_view name) {
 
 void World::SwitchScene() {
     if (!requestedScene) return;
-    const std::string name = *std::exchange(requestedScene, std::nullopt);
+    const std::string name = std::move(*requestedScene);
+    requestedScene.reset();
     DestroyRoots(false);
     sceneName = name;
     BuildScene(scenes.at(name));

@@ -26,7 +26,8 @@ T* Find(Value& value) {
 
 template <class T>
 bool Is(const Value& value) {
-    return Find<T>(const_cast<Value&>(value)) != nullptr;
+    // Find() hands out a pointer into a value that it may be given to change; this one it only looks at.
+    return Find<T>(const_cast<Value&>(value)) != nullptr;  // NOLINT(cppcoreguidelines-pro-type-const-cast)
 }
 
 /// A reference to the object or to the value itself where the parameter is one, and else a converted copy.
@@ -54,7 +55,7 @@ Value Give(Result&& result) {
     if constexpr (std::derived_from<T, Object>) {
         return Ref<Object>(&result);
     } else {
-        return ToValue(result);
+        return ToValue(std::forward<Result>(result));
     }
 }
 

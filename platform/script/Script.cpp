@@ -23,7 +23,7 @@ void ScriptFunction::Call(const ValueList& arguments) {
 Action ActionOf(Shared<ScriptFunction> function) {
     if (!function) return {};
     // The call holds a handle of its own, because a hook may replace itself.
-    return [function] { Shared<ScriptFunction>(function)->Call(); };
+    return [function = std::move(function)] { Shared<ScriptFunction>(function)->Call(); };
 }
 
 Value ScriptTable::Get(const std::string& key) const {

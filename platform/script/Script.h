@@ -17,6 +17,7 @@ public:
     ScriptHandle(std::weak_ptr<lua::Interpreter> interpreter, int slot)
         : interpreter(std::move(interpreter)), slot(slot) {}
     ScriptHandle(const ScriptHandle&) = delete;
+    ScriptHandle& operator=(const ScriptHandle&) = delete;
     ~ScriptHandle() override;
 
     const std::weak_ptr<lua::Interpreter> interpreter;

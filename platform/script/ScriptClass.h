@@ -19,13 +19,13 @@ public:
 
     template <class F>
     ScriptStatics& Function(const std::string& name, F function) {
-        Add(name).call = scripting::BodyOf(std::function(function));
+        Add(name).call = scripting::BodyOf(std::function(std::move(function)));
         return *this;
     }
 
     template <class Get>
     ScriptStatics& Property(const std::string& name, Get get) {
-        Add(name).get = scripting::BodyOf(std::function(get));
+        Add(name).get = scripting::BodyOf(std::function(std::move(get)));
         return *this;
     }
 
@@ -60,7 +60,7 @@ public:
 
     template <class F>
     ScriptClass& Method(const std::string& name, F method) {
-        Add(name).call = Body(method);
+        Add(name).call = Body(std::move(method));
         return *this;
     }
 
@@ -73,8 +73,8 @@ public:
     template <class Get, class Set>
     ScriptClass& Property(const std::string& name, Get get, Set set) {
         ScriptMember& member = Add(name);
-        member.get = Body(get);
-        member.set = Body(set);
+        member.get = Body(std::move(get));
+        member.set = Body(std::move(set));
         member.takesTable = std::same_as<std::invoke_result_t<Get, T&>, Shared<ScriptTable>>;
         return *this;
     }
@@ -108,11 +108,12 @@ public:
     template <class... Args>
     ScriptClass& Event(const std::string& name, arshow::Event<Args...> T::*event) {
         const auto get = [event](T& self) {
-            const auto handle = Make<ScriptEvent>();
+            auto handle = Make<ScriptEvent>();
             handle->listen = [event, source = Ref(&self)](Shared<ScriptFunction> listener) {
-                ((*source).*event).Listen(Scripts::Get().Caller(), [listener](const Args&... args) {
-                    listener->Call({ToValue(args)...});
-                });
+                ((*source).*event)
+                    .Listen(Scripts::Get().Caller(), [listener = std::move(listener)](const Args&... args) {
+                        listener->Call({ToValue(args)...});
+                    });
             };
             handle->forget = [event, source = Ref(&self)] {
                 ((*source).*event).Forget(Scripts::Get().Caller());
@@ -122,7 +123,7 @@ public:
         return Property(name, get, [get](T& self, Shared<ScriptFunction> listener) {
             const auto handle = get(self);
             handle->forget();
-            if (listener) handle->listen(listener);
+            if (listener) handle->listen(std::move(listener));
         });
     }
 
@@ -133,7 +134,7 @@ private:
 
     template <class F>
     static ScriptBody Body(F function) {
-        return scripting::BodyOf(scripting::AsFunction<T>(function));
+        return scripting::BodyOf(scripting::AsFunction<T>(std::move(function)));
     }
 };
 

@@ -56,7 +56,7 @@ struct ImageTracker::State {
 };
 
 const Frame& ImageTracker::State::FrameOf(const CameraPicture& picture) {
-    if (picture.picture != lastPicture) {
+    if (!lastFrame || picture.picture != lastPicture) {
         lastFrame.emplace(picture);
         lastPicture = picture.picture;
         searchesUnchanged = 0;
@@ -131,7 +131,7 @@ std::vector<int> ImageTracker::State::RivalsOf(int target, const Frame& frame) c
 ImageTracker::ImageTracker() : state(std::make_unique<State>()) {}
 ImageTracker::~ImageTracker() = default;
 
-int ImageTracker::Add(std::shared_ptr<const TargetPicture> target) {
+int ImageTracker::Add(const std::shared_ptr<const TargetPicture>& target) {
     state->targets[state->nextTarget] = target->model;
     state->search.reset();
     return state->nextTarget++;

@@ -43,13 +43,13 @@ public:
     ~ImageTracker();
 
     /// Returns the number by which sightings name the target.
-    int Add(std::shared_ptr<const TargetPicture> target);
+    int Add(const std::shared_ptr<const TargetPicture>& target);
     void Remove(int target);
     /// How many targets may be followed at once; all of them unless this is called.
     void SetSimultaneous(int count);
 
     /// Takes the camera's next picture and returns the targets seen in it.
-    std::vector<Sighting> Track(const CameraPicture& frame);
+    std::vector<Sighting> Track(const CameraPicture& picture);
 
 private:
     struct State;

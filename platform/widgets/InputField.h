@@ -14,7 +14,7 @@ public:
 
     const std::string& Text() const;
     /// Raises `changed` if the text changes.
-    void SetText(std::string text);
+    void SetText(std::string value);
     bool IsFocused() const;
 
     Ref<Label> label;

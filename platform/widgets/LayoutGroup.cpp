@@ -9,8 +9,6 @@ void LayoutGroup::Fields(FieldList& fields) {
     fields.Add("spacing", spacing).Add("padding", padding);
 }
 
-void LayoutGroup::Apply() { GetOrAdd<Rectangle>()->PlaceWithChildren(); }
-
 void LayoutGroup::Share(const SceneObject& object, const Rect& rect) {
     const auto group = object.Find<LayoutGroup>();
     if (group && group->IsEnabled()) group->Divide(rect.Size());

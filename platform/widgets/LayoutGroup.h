@@ -10,9 +10,6 @@ class LayoutGroup : public Component {
 public:
     void Fields(FieldList& fields) override;
 
-    /// Lays the children out now; otherwise that happens before each frame is drawn.
-    void Apply();
-
     float spacing = 0;
     /// Left, bottom, right, top.
     Vector4 padding;

@@ -30,7 +30,7 @@ void Rectangle::SetPivot(Vector2 value) {
     PlaceWithChildren();
 }
 
-Vector2 Rectangle::AnchoredPosition() const { return *Current().position; }
+Vector2 Rectangle::AnchoredPosition() const { return Current().position.value(); }
 
 void Rectangle::SetAnchoredPosition(Vector2 value) {
     Current().position = value;
@@ -95,7 +95,10 @@ Rectangle& Rectangle::Current() const {
 }
 
 void Rectangle::Place(const Rect& parent) {
-    if (anchor) anchorMin = anchorMax = *std::exchange(anchor, std::nullopt);
+    if (anchor) {
+        anchorMin = anchorMax = *anchor;
+        anchor.reset();
+    }
     const auto object = Self();
     if (const auto canvas = Find<Canvas>(); canvas && canvas->space == CanvasSpace::Screen) {
         sizeDelta = canvas->FitToScreen();

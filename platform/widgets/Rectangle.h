@@ -18,9 +18,9 @@ public:
 
     void SetAnchors(Vector2 min, Vector2 max);
     Vector2 Pivot() const;
-    void SetPivot(Vector2 pivot);
+    void SetPivot(Vector2 value);
     Vector2 AnchoredPosition() const;
-    void SetAnchoredPosition(Vector2 position);
+    void SetAnchoredPosition(Vector2 value);
     Vector2 SizeDelta() const;
     void SetSizeDelta(Vector2 size);
     /// Sets the delta that gives it this size, whatever its anchors span.

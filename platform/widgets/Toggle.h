@@ -23,7 +23,7 @@ public:
     bool IsOn() const;
     /// Raises `changed` if the value changes, after that of the group's toggle that this turns off.
     void SetOn(bool on);
-    void SetGroup(Ref<ToggleGroup> group);
+    void SetGroup(Ref<ToggleGroup> value);
 
     /// Seen only while the toggle is on.
     Ref<Graphic> checkGraphic;

@@ -14,8 +14,9 @@ ResourcesManager::Answer<Resource> AsKind(ResourcesManager::Answer<T> loadfinish
 }
 
 void Chain(AssetBasic& asset, Owner owner, ResourcesManager::Answer<Resource> onFinish) {
-    asset.OnLoadFinish.Listen(
-        owner, [onFinish = std::move(onFinish)](const AssetBasic& loaded) { onFinish(loaded.Res); });
+    asset.OnLoadFinish.Listen(std::move(owner), [onFinish = std::move(onFinish)](const AssetBasic& loaded) {
+        onFinish(loaded.Res);
+    });
 }
 
 void WarnUnfinished(const AssetBasic& asset) {
@@ -33,19 +34,19 @@ void ResourcesManager::Awake() {
 }
 
 void ResourcesManager::LoadSound(Owner owner, const std::string& path, Answer<AudioClip> loadfinish) {
-    LoadAudio(owner, AddressOf(path), AsKind(std::move(loadfinish)));
+    LoadAudio(std::move(owner), AddressOf(path), AsKind(std::move(loadfinish)));
 }
 
 void ResourcesManager::LoadAudio(Owner owner, const std::string& path, Answer<Resource> onFinish) {
-    LoadAsset(owner, path, AssetType::Audio, std::move(onFinish));
+    LoadAsset(std::move(owner), path, AssetType::Audio, std::move(onFinish));
 }
 
 void ResourcesManager::LoadTexture(Owner owner, const std::string& path, Answer<PictureTexture> loadfinish) {
-    LoadRouteFile(owner, path, AssetType::Texture, AsKind(std::move(loadfinish)));
+    LoadRouteFile(std::move(owner), path, AssetType::Texture, AsKind(std::move(loadfinish)));
 }
 
 void ResourcesManager::LoadPrefab(Owner owner, const std::string& path, Answer<Template> loadfinish) {
-    LoadAsset(owner, path, AssetType::Prefab, AsKind(std::move(loadfinish)));
+    LoadAsset(std::move(owner), path, AssetType::Prefab, AsKind(std::move(loadfinish)));
 }
 
 void ResourcesManager::LoadGLTF(const std::string& path,
@@ -61,19 +62,19 @@ std::string ResourcesManager::AddressOf(const std::string& path) const {
 
 void ResourcesManager::LoadRouteFile(Owner owner, const std::string& path, AssetType type,
                                      Answer<Resource> onFinish) {
-    LoadAsset(owner, AddressOf(path), type, std::move(onFinish));
+    LoadAsset(std::move(owner), AddressOf(path), type, std::move(onFinish));
 }
 
 void ResourcesManager::LoadAsset(Owner owner, const std::string& path, AssetType type,
                                  Answer<Resource> onFinish) {
     if (IsEnding()) return;
     const auto asset = TryGetAsset(path, type);
-    if (!asset) return SetInAndLoad(owner, path, type, std::move(onFinish));
+    if (!asset) return SetInAndLoad(std::move(owner), path, type, std::move(onFinish));
 
     switch (asset->LoadState) {
         case AssetLoadState::Non:
         case AssetLoadState::Loading:
-            Chain(*asset, owner, std::move(onFinish));
+            Chain(*asset, std::move(owner), std::move(onFinish));
             break;
         case AssetLoadState::LoadFinish:
             onFinish(asset->Res);
@@ -91,7 +92,7 @@ void ResourcesManager::LoadAsset(Owner owner, const std::string& path, AssetType
 void ResourcesManager::SetInAndLoad(Owner owner, const std::string& path, AssetType type,
                                     Answer<Resource> onFinish) {
     const auto asset = assets[{type, path}] = GetAsset(path, type);
-    Chain(*asset, owner, std::move(onFinish));
+    Chain(*asset, std::move(owner), std::move(onFinish));
     Run(asset->Load());
 }
 

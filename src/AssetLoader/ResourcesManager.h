@@ -19,8 +19,8 @@ public:
     /// Answers with the asset that is named like its bundle.
     template <class T = Template>
     void LoadAssetBundle(Owner owner, const std::string& path, std::type_identity_t<Answer<T>> loadfinish) {
-        LoadRouteFile(owner, path, AssetType::AssetBundle,
-                      [path, loadfinish](const Shared<Resource>& bundle) {
+        LoadRouteFile(std::move(owner), path, AssetType::AssetBundle,
+                      [path, loadfinish = std::move(loadfinish)](const Shared<Resource>& bundle) {
                           const Shared<Resource> asset = bundle ? bundle.As<Bundle>()->Find(path) : nullptr;
                           if (loadfinish) loadfinish(asset.As<T>());
                       });

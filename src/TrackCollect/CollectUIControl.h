@@ -21,6 +21,10 @@ protected:
     }
 
 private:
+    // Only Derived derives from it.
+    friend Derived;
+    CollectUIControl() = default;
+
     Ref<ControlPlane> controlPlane;
 };
 

@@ -18,6 +18,11 @@ protected:
         object->Get<MegaPonitObject>()->ForEditing();
         return object;
     }
+
+private:
+    // Only Derived derives from it.
+    friend Derived;
+    PointCollectManager() = default;
 };
 
 class MegaCollectShowManager final : public SingletonVariant<MegaCollectShowManager, CollectShowManager> {};

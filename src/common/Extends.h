@@ -6,9 +6,11 @@
 // Setters that chain: GameobjectExtends(light).SetParent(camera).ResetPos();
 namespace arshow {
 
+// PlayerExtends stands between, handing its own parameter on as Chain, so Chain cannot be the only friend.
 template <class Chain, class T>
 class Extends {
 public:
+    // NOLINTNEXTLINE(bugprone-crtp-constructor-accessibility)
     explicit Extends(Ref<T> receiver) : receiver(std::move(receiver)) {}
 
     operator Ref<T>() const { return receiver; }
@@ -44,7 +46,7 @@ using TransformExtends = GameobjectExtends;
 
 /// What sounds and videos have in common.
 template <class Chain, class Player>
-class PlayerExtends : public Extends<Chain, Player> {
+class PlayerExtends : public Extends<Chain, Player> {  // NOLINT(bugprone-crtp-constructor-accessibility)
 public:
     using Extends<Chain, Player>::Extends;
 

@@ -22,13 +22,19 @@ public:
     }
 
 private:
+    // Only T derives from ISingletonMono<T>.
+    friend T;
+    ISingletonMono() = default;
+
     static inline Ref<T> instance;
 };
 
 /// Derives from a singleton and narrows its Instance(), which is empty when the scene's one is of another
 /// kind.
 template <class Derived, class Base>
-class SingletonVariant : public Base {
+// A class template may stand between, handing its own parameter on as Derived, so Derived cannot be the only
+// friend.
+class SingletonVariant : public Base {  // NOLINT(bugprone-crtp-constructor-accessibility)
 public:
     static Ref<Derived> Instance() { return Base::Instance().template As<Derived>(); }
 };
@@ -43,6 +49,10 @@ protected:
     void Awake() override { instance = static_cast<Derived*>(this); }
 
 private:
+    // Only Derived derives from LastCreated<Derived>.
+    friend Derived;
+    LastCreated() = default;
+
     static inline Ref<Derived> instance;
 };
 

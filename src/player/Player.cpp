@@ -33,8 +33,8 @@ void Player::Call(std::string object, std::string method, std::string value) {
     engine.Post([this, object = std::move(object), method = std::move(method), value = std::move(value)] {
         --waitingCalls;
         if (object != kCommanderObject || method != kCommandMethod) {
-            throw Error("No object \"{}\" has a method \"{}\"; commands go to \"{}\" of \"{}\"", object,
-                        method, kCommandMethod, kCommanderObject);
+            throw Error(R"(No object "{}" has a method "{}"; commands go to "{}" of "{}")", object, method,
+                        kCommandMethod, kCommanderObject);
         }
         Commander::Instance()->UnityMethod(value);
     });

@@ -57,6 +57,9 @@ public:
 private:
     /// Lets go of the host's activity once nothing can send a message any more.
     struct HostLink {
+        HostLink() = default;
+        HostLink(const HostLink&) = delete;
+        HostLink& operator=(const HostLink&) = delete;
         ~HostLink();
     };
 

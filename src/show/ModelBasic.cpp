@@ -67,8 +67,9 @@ void ModelBasic::Rise(const Template& splashTemplate) {
                  .SetLocalPosition({0, 0.03f, 0});
     PlaceMaskPlane(IsOnImage());
 
-    tween = IsOnImage() ? TweenLocalPosition(Self(), Axis::Z, restingPlace->z, kRiseSeconds)
-                        : TweenLocalPosition(Self(), *restingPlace, kRiseSeconds);
+    const Vector3 rest = restingPlace.value();
+    tween = IsOnImage() ? TweenLocalPosition(Self(), Axis::Z, rest.z, kRiseSeconds)
+                        : TweenLocalPosition(Self(), rest, kRiseSeconds);
     tween.OnComplete(this, [this] { FinishRising(); });
 }
 
@@ -94,7 +95,8 @@ void ModelBasic::PlaceMaskPlane(bool onImage) const {
         scan->SetMaskPlaneLocalPosition(initPos);
         scan->SetMaskPlaneLocalRotation({});
     } else {
-        scan->SetMaskPlanePosition(parent ? parent->PointToWorld(*restingPlace) : *restingPlace);
+        const Vector3 rest = restingPlace.value();
+        scan->SetMaskPlanePosition(parent ? parent->PointToWorld(rest) : rest);
         scan->SetMaskPlaneRotation(initRotation);
     }
     scan->ShowMaskPlane();
@@ -103,7 +105,11 @@ void ModelBasic::PlaceMaskPlane(bool onImage) const {
 void ModelBasic::StopRising() {
     tween.Kill();
     // An operator's objects are shown again where they are, which must not be half-way up.
-    if (restingPlace) SetLocalPosition(*std::exchange(restingPlace, {}));
+    if (restingPlace) {
+        const Vector3 rest = *restingPlace;
+        restingPlace.reset();
+        SetLocalPosition(rest);
+    }
 }
 
 const Bounds& ModelBasic::GetBounds() {

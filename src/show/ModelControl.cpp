@@ -11,12 +11,12 @@ void ModelControl::Fields(FieldList& fields) {
     fields.Add("model", model);
 }
 
-ModelControl& ModelControl::SetModel(Ref<SceneObject> mod) {
+ModelControl& ModelControl::SetModel(const Ref<SceneObject>& mod) {
     model = GameobjectExtends(mod).SetParent(Self()).ResetPos().SetLocalScale(Vector3(1));
     return *this;
 }
 
-void ModelControl::Show(Ref<SceneObject> parent, bool setInitValue, Action action) {
+void ModelControl::Show(const Ref<SceneObject>& parent, bool setInitValue, const Action& action) {
     if (GetActive()) return;
     Place(parent, setInitValue);
     Show();
@@ -28,7 +28,7 @@ ModelControl& ModelControl::Show() {
     return *this;
 }
 
-void ModelControl::Hide(Action action) {
+void ModelControl::Hide(const Action& action) {
     if (isFollowDevice) return;
     if (action) action();
     Self()->SetActive(false);

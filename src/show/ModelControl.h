@@ -10,11 +10,11 @@ class ModelControl : public Placeable<ModelControl> {
 public:
     void Fields(FieldList& fields) override;
 
-    ModelControl& SetModel(Ref<SceneObject> mod);
+    ModelControl& SetModel(const Ref<SceneObject>& mod);
 
-    virtual void Show(Ref<SceneObject> parent, bool setInitValue, Action action = {});
+    virtual void Show(const Ref<SceneObject>& parent, bool setInitValue, const Action& action = {});
     virtual ModelControl& Show();
-    virtual void Hide(Action action = {});
+    virtual void Hide(const Action& action = {});
     virtual void GetRewards(bool showButton);
 
     /// The model it holds.

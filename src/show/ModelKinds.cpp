@@ -46,8 +46,8 @@ void CreateGLTF(ShowManager& show, const Asset& asset) {
     const auto info = asset.ReadInfo<GLTFModel>();
     Ref<SceneObject> imported;
     try {
-        ResourcesManager::Instance()->LoadGLTF(info.modelName,
-                                               [&](Ref<SceneObject> object) { imported = object; });
+        ResourcesManager::Instance()->LoadGLTF(
+            info.modelName, [&](Ref<SceneObject> object) { imported = std::move(object); });
     } catch (const Error& error) {
         LogError("The model of \"{}\" cannot be imported: {}", asset.assetName, error.what());
     }

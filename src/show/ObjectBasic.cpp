@@ -10,6 +10,8 @@ void ObjectBasic::Fields(FieldList& fields) {
     fields.Add("allowHide", allowHide).Add("objName", objName);
 }
 
+// The overrides keep what they are given; this one only looks.
+// NOLINTNEXTLINE(performance-unnecessary-value-param)
 void ObjectBasic::Show(Ref<SceneObject> parent, bool setInitValue, Action action) {
     if (Self()->IsActive()) return;
     Place(parent, setInitValue);
@@ -23,6 +25,7 @@ ObjectBasic& ObjectBasic::Show() {
     return *this;
 }
 
+// NOLINTNEXTLINE(performance-unnecessary-value-param): as Show
 void ObjectBasic::Hide(Action action) {
     if (isFollowDevice) return;
     if (action) action();

@@ -73,6 +73,10 @@ protected:
     }
 
 private:
+    // Only Derived derives from Placeable<Derived>.
+    friend Derived;
+    Placeable() = default;
+
     template <class T>
     Derived& Store(T& member, T value) {
         member = std::move(value);

@@ -22,7 +22,7 @@ std::vector<Ref<ObjectBasic>> FindRewards(const std::vector<std::string>& names,
         if (const auto reward = ShowManager::Instance()->GetObject(name)) {
             rewards.push_back(reward);
         } else {
-            LogError("The reward \"{}\" of \"{}\" is no object of the show", name, giver);
+            LogError(R"(The reward "{}" of "{}" is no object of the show)", name, giver);
         }
     }
     return rewards;

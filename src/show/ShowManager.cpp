@@ -65,7 +65,7 @@ std::vector<std::string> ShowManager::CreateAssets(const std::vector<JsonObject>
 void ShowManager::CreateFactory(const Asset& aj) {
     const auto kind = Kinds().find(aj.assetType);
     if (kind == Kinds().end()) {
-        throw Error("The asset \"{}\" has the unknown assetType \"{}\"", aj.assetName, aj.assetType);
+        throw Error(R"(The asset "{}" has the unknown assetType "{}")", aj.assetName, aj.assetType);
     }
     kind->second(*this, aj);
 }

@@ -84,7 +84,7 @@ TEST_F(ParticleTest, EndAtSolidCollidersAndReportEachOnceAFrame) {
     const auto gust =
         Effect(R"("rate": 0, "burst": 20, "loop": false, "angle": 0, "speed": [10, 10], "collides": true)");
     std::vector<std::string> hits;
-    gust->collided.Listen(gust, [&](Ref<SceneObject> object) { hits.push_back(object->name); });
+    gust->collided.Listen(gust, [&](const Ref<SceneObject>& object) { hits.push_back(object->name); });
     Pass(0.5f);
     EXPECT_THAT(hits, testing::ElementsAre("Wall"));
     EXPECT_EQ(gust->ParticleCount(), 0);

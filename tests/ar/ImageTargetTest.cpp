@@ -29,9 +29,9 @@ struct ImageRig : Rig {
     Ref<ImageTarget> Target(const std::string& name, const std::string& file, float scale) {
         const auto target = SceneObject::Create(name)->Add<ImageTarget>();
         target->loaded.Listen(
-            target, [=, this](bool good) { events.push_back(name + (good ? " loaded" : " failed")); });
-        target->found.Listen(target, [=, this] { events.push_back(name + " found"); });
-        target->lost.Listen(target, [=, this] { events.push_back(name + " lost"); });
+            target, [this, name](bool good) { events.push_back(name + (good ? " loaded" : " failed")); });
+        target->found.Listen(target, [this, name] { events.push_back(name + " found"); });
+        target->lost.Listen(target, [this, name] { events.push_back(name + " lost"); });
         target->Load(tracker, "file://" + file, scale);
         Run(3);
         return target;

@@ -93,6 +93,7 @@ TEST(LongAssetList, ScrollsToItsEndAndLeavesTheTopButtonsFree) {
     for (const Size& screen : {Size(180, 320), Size(320, 144)}) {
         Operator user({.screen = screen});
         std::vector<std::string> assets;
+        assets.reserve(30);
         for (int i = 0; i < 30; ++i)
             assets.push_back(Model(fmt::format("gem{}", i), fmt::format(R"("position": "{}")", i)));
         user.Collect(assets, "");

@@ -42,6 +42,7 @@ TEST(Record, LenientReadingTakesWhatHostsSend) {
         {R"({"name": 1.5, "legs": 6.0, "weight": " 2.5"})", {.name = "1.5", .legs = 6, .weight = 2.5f}},
         {R"({"name": true, "tame": "True", "mood": "wild"})",
          {.name = "true", .tame = true, .mood = Mood::Wild}},
+        // NOLINTNEXTLINE(clang-analyzer-optin.core.EnumCastOutOfRange): a value that no name has, on purpose
         {R"({"tame": 1, "mood": 7})", {.tame = true, .mood = Mood(7)}},
         {R"({"coat": "#ff000000", "young": [{"legs": 1}, null]})",
          {.coat = {1, 0, 0, 0}, .young = {{.legs = 1}, {}}}},

@@ -36,7 +36,7 @@ struct Reporter : Component {
 };
 
 Action Noting(std::string note) {
-    return [note] { LogInfo("{}", note); };
+    return [note = std::move(note)] { LogInfo("{}", note); };
 }
 
 class EngineTest : public testing::Test {
@@ -62,7 +62,7 @@ TEST_F(EngineTest, AFrameTakesItsStepsInOrder) {
     Input::Get().FeedTouch(0, TouchPhase::Down, {8, 8});
     device.onStep = Noting("device");
     InBackground(
-        object, [] {}, [](auto) { LogInfo("load"); });
+        object, [] {}, [](const auto&) { LogInfo("load"); });
     std::jthread([this] { engine->Post(Noting("host call")); }).join();
 
     RunFrame();
@@ -75,7 +75,7 @@ TEST_F(EngineTest, WhatBeginsInAFrameIsAnsweredInTheNext) {
     engine->Post([&] {
         engine->Post(Noting("host call"));
         InBackground(
-            owner, [] {}, [](auto) { LogInfo("load"); });
+            owner, [] {}, [](const auto&) { LogInfo("load"); });
         WorkerPool::Get().WaitUntilIdle();
     });
     RunFrame();
@@ -111,7 +111,7 @@ TEST_F(EngineTest, EndsTidilyWithWorkUnderWayAndCanBeMadeAgain) {
     reporter->Self()->KeepAcrossScenes();
     Application::Get().quitting.Listen(reporter, Noting("quitting"));
     InBackground(
-        reporter, [] {}, [](auto) { LogInfo("load"); });
+        reporter, [] {}, [](const auto&) { LogInfo("load"); });
     engine->Post(Noting("host call"));
 
     engine.emplace(EngineSettings{.graphics = {.screen = {16, 16}}, .sound = SoundOutput::Loopback});

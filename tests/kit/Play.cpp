@@ -138,7 +138,8 @@ ProgramRun RunArshow(const std::string& arguments) {
     const TempFolder streams;
     const std::string line = fmt::format("'{}/arshow' {} >'{}' 2>'{}'", ARSHOW_BUILD, arguments,
                                          streams.Path("out"), streams.Path("log"));
-    const int status = std::system(line.c_str());
+    const int status =
+        std::system(line.c_str());  // NOLINT(concurrency-mt-unsafe): tests start it from one thread
     return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, ReadText(streams.Path("out")),
             ReadText(streams.Path("log"))};
 }

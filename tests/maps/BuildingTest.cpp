@@ -25,6 +25,8 @@ struct FullDisk {
         const rlimit small{16 << 10, before.rlim_max};
         setrlimit(RLIMIT_FSIZE, &small);
     }
+    FullDisk(const FullDisk&) = delete;
+    FullDisk& operator=(const FullDisk&) = delete;
     ~FullDisk() {
         setrlimit(RLIMIT_FSIZE, &before);
         std::signal(SIGXFSZ, reactionBefore);
@@ -62,6 +64,7 @@ MapData AwaitMapData(Play& play) { return ReadRecord<MapData>(play.Await("U3d_Ma
 
 Picture DecodePreview(const TempFolder& folder, const std::string& base64) {
     const std::string jpeg = folder.Path("preview.jpg");
+    // NOLINTNEXTLINE(concurrency-mt-unsafe): tests start it from one thread
     EXPECT_EQ(std::system(fmt::format("base64 -d '{}' >'{}'", folder.Write("preview", base64), jpeg).c_str()),
               0);
     return DecodePicture(ReadFile(jpeg), jpeg).Converted(PixelFormat::Rgb);

@@ -25,7 +25,8 @@ SilentServer::SilentServer() : listener(socket(AF_INET, SOCK_STREAM | SOCK_CLOEX
     sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
     socklen_t size = sizeof address;
     auto* general = reinterpret_cast<sockaddr*>(&address);
-    if (bind(listener, general, size) || listen(listener, 8) || getsockname(listener, general, &size)) {
+    if (listener < 0 || bind(listener, general, size) || listen(listener, 8) ||
+        getsockname(listener, general, &size)) {
         throw Error("Cannot listen on the loopback interface");
     }
     port = ntohs(address.sin_port);
@@ -55,8 +56,11 @@ Nginx::Nginx() {
     const char* arguments[] = {
         "/usr/sbin/nginx", "-p", home.Path().c_str(), "-c", configuration.c_str(), "-e", "stderr", nullptr};
     const char* environment[] = {"NGINX=3;", nullptr};
+    // posix_spawn takes its lists as non-const, but does not change them.
+    // NOLINTBEGIN(cppcoreguidelines-pro-type-const-cast)
     const int fault = posix_spawn(&process, arguments[0], &files, nullptr, const_cast<char**>(arguments),
                                   const_cast<char**>(environment));
+    // NOLINTEND(cppcoreguidelines-pro-type-const-cast)
     posix_spawn_file_actions_destroy(&files);
     if (fault) throw Error("Cannot start {}", arguments[0]);
 }

@@ -15,12 +15,14 @@ namespace arshow {
 
 /// A world with sound in memory, run as repeatably as a headless player.
 class MediaFixture : public testing::Test {
+public:
+    ~MediaFixture() override { EXPECT_THAT(log.Errors(), testing::IsEmpty()); }
+
 protected:
     MediaFixture() {
         RegisterRender(catalog);
         RegisterMedia(catalog);
     }
-    ~MediaFixture() override { EXPECT_THAT(log.Errors(), testing::IsEmpty()); }
 
     void Frames(int count = 1, float seconds = 1.0f / 30) {
         for (; count > 0; --count) {

@@ -28,8 +28,8 @@ TEST_F(VideoFiles, TurnsAPhoneClipUpright) {
     const std::string picture = folder.Write("a.png", EncodePng(Quarters({64, 32})));
     const std::string stored = MakeMedia(folder.Path("a.mp4"), "-i " + picture + " -pix_fmt yuv420p");
     for (const std::string degrees : {"90", "180", "270"}) {
-        const std::string clip =
-            MakeMedia(folder.Path("b.mp4"), "-i " + stored + " -c copy -metadata:s:v rotate=" + degrees);
+        const std::string clip = MakeMedia(
+            folder.Path("b.mp4"), fmt::format("-i {} -c copy -metadata:s:v rotate={}", stored, degrees));
         const Picture expected = DecodePicture(ReadFile(MakeMedia(folder.Path("b.png"), "-i " + clip)), "b");
         const Picture read = VideoReader(clip).Next().value();
         EXPECT_EQ(read.size, expected.size) << degrees;

@@ -74,7 +74,7 @@ TEST_F(Capture, OnlyAShownObjectOnTheScreenCounts) {
     const auto object = ShowManager::Instance()->GetObject("it");
     const auto counts = [&](Vector2 point) {
         object->SetPosition(Camera::Main()->ScreenToWorld({point, 2}));
-        return CaptureControl::Instance()->IsObjectInCameraView({object});
+        return CaptureControl::IsObjectInCameraView({object});
     };
     EXPECT_FALSE(counts({90, 160}));
     object->Show({}, true);

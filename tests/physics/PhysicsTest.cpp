@@ -11,8 +11,8 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 
 struct Witness : Component, ContactListener {
-    void OnTriggerEnter(Ref<Collider> other) override { heard.push_back("enter " + other->Name()); }
-    void OnTriggerExit(Ref<Collider> other) override { heard.push_back("exit " + other->Name()); }
+    void OnTriggerEnter(const Ref<Collider>& other) override { heard.push_back("enter " + other->Name()); }
+    void OnTriggerExit(const Ref<Collider>& other) override { heard.push_back("exit " + other->Name()); }
     void OnCollision(const Collision& collision) override {
         heard.push_back("hit " + collision.other->Name());
         last = collision;

@@ -12,7 +12,7 @@ public:
         : Play({.camera = R"({"device": )" + device + "}", .screen = {180, 320}}) {}
 
     /// Turns the device toward a point of the room, and lets the reticle follow.
-    void Aim(Vector3 at, std::optional<Vector3> from = {}) {
+    void Aim(Vector3 at, const std::optional<Vector3>& from = {}) {
         Walk(from, at, 0);
         Wait(0.1f);
     }

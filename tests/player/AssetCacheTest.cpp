@@ -20,7 +20,7 @@ protected:
     }
 
     void Request(const std::string& file) {
-        cache->LoadSound(cache, file, [this](Shared<AudioClip> clip) { answers.push_back(clip); });
+        cache->LoadSound(cache, file, [this](const Shared<AudioClip>& clip) { answers.push_back(clip); });
     }
 
     Ref<ResourcesManager> cache;

@@ -25,7 +25,7 @@ TEST(VectorText, WritesSevenDigitsAtMost) {
 
 TEST(ErrorRecord, HasLocalTimeWithoutTrailingZeros) {
     using namespace std::chrono;
-    setenv("TZ", "CST-8", 1);
+    setenv("TZ", "CST-8", 1);  // NOLINT(concurrency-mt-unsafe): before the test starts any thread
     tzset();
     const auto moment = sys_days(2024y / May / 6) + 6h + 3min + 10s;
     EXPECT_EQ(FormatLocalTime(moment), "2024-05-06T14:03:10+08:00");

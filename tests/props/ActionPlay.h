@@ -8,7 +8,7 @@ namespace arshow {
 /// A bundled model of the show, named like its bundle. `more` are further members of its asset.
 struct PlacedProp {
     std::string bundle;
-    std::string more = {};
+    std::string more;
 };
 
 /// Plays props on the lighthouse poster, whose centre is the world's origin.

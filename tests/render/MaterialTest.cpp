@@ -22,7 +22,8 @@ protected:
 /// A frame whose planes are all 8x8; `values` gives the three of each texel, from the top left.
 VideoFrame FrameOf(const std::function<glm::ivec3(int x, int y)>& values) {
     constexpr int kStride = 11;
-    const auto storage = std::make_shared<std::array<std::array<std::uint8_t, 8 * kStride>, 3>>();
+    const auto storage =
+        std::make_shared<std::array<std::array<std::uint8_t, std::size_t{8} * kStride>, 3>>();
     VideoFrame frame{.storage = storage};
     for (int plane = 0; plane < 3; ++plane) {
         for (int i = 0; i < 64; ++i) (*storage)[plane][i / 8 * kStride + i % 8] = values(i % 8, i / 8)[plane];

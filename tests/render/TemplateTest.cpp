@@ -40,7 +40,8 @@ TEST_F(RenderTemplateTest, ACameraAndAMaterialShareATextureByItsFile) {
     folder.Write("view.json", R"({"size": [16, 8]})");
     const std::string viewer = R"({"type": "Camera", "target": "view.json"})";
     const std::string surface = R"({"type": "MeshRenderer", "material": {"texture": "view.json"}})";
-    for (const std::string& components : {viewer + "," + surface, surface + "," + viewer}) {
+    for (const std::string& components :
+         {fmt::format("{},{}", viewer, surface), fmt::format("{},{}", surface, viewer)}) {
         const auto thing = WithComponents(components);
         EXPECT_EQ(thing->Get<Camera>()->ViewSize(), Size(16, 8));
         EXPECT_EQ(thing->Get<MeshRenderer>()->material->texture.Get(), thing->Get<Camera>()->target.Get());

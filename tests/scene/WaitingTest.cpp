@@ -65,7 +65,7 @@ TEST_F(Waiting, HidingEndsARoutineForGoodButNotATimedCall) {
 
 TEST_F(Waiting, AConditionGivesBackExactlyWhatItCaptured) {
     const auto held = std::make_shared<int>();
-    const auto spare = held;
+    const auto spare = held;  // NOLINT(performance-unnecessary-copy-initialization): counted below
     owner->Run(AwaitHolding(held));
     RunFrames();
     *held = 1;
@@ -93,7 +93,7 @@ TEST_F(Waiting, BackgroundWorkAnswersOnlyALivingOwner) {
     WorkerPool pool;
     const auto doomed = SceneObject::Create("doomed");
     Notes answers;
-    const auto note = [&](Outcome<std::string> outcome) {
+    const auto note = [&](const Outcome<std::string>& outcome) {
         answers.push_back(outcome.value.value_or(outcome.failure));
     };
     InBackground(

@@ -23,7 +23,7 @@ protected:
         Table().Set("box", Ref<Object>(box));
     }
 
-    ScriptTable& Table() const { return *script->Environment(); }
+    ScriptTable& Table() const { return *script.value().Environment(); }
 
     /// The errors that running it gave.
     std::vector<std::string> Execute(const std::string& source) {

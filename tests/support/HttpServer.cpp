@@ -22,7 +22,7 @@ bool ReceiveMore(int connection, std::string& text) {
 
 std::optional<HttpServer::Call> ReceiveCall(int connection) {
     std::string text;
-    while (text.find("\r\n\r\n") == text.npos) {
+    while (text.find("\r\n\r\n") == std::string::npos) {
         if (!ReceiveMore(connection, text)) return std::nullopt;
     }
     const std::string head = text.substr(0, text.find("\r\n\r\n") + 4);
@@ -92,15 +92,15 @@ std::vector<HttpServer::Call> HttpServer::Calls() const {
 
 void HttpServer::Accept() {
     std::vector<std::jthread> talks;
-    for (int connection; (connection = accept4(listener, nullptr, nullptr, SOCK_CLOEXEC)) >= 0;) {
-        talks.emplace_back([this, connection](std::stop_token stop) {
+    for (int connection = 0; (connection = accept4(listener, nullptr, nullptr, SOCK_CLOEXEC)) >= 0;) {
+        talks.emplace_back([this, connection](const std::stop_token& stop) {
             Talk(connection, stop);
             close(connection);
         });
     }
 }
 
-void HttpServer::Talk(int connection, std::stop_token stop) {
+void HttpServer::Talk(int connection, const std::stop_token& stop) {
     const std::stop_callback hangUp(stop, [connection] { shutdown(connection, SHUT_RDWR); });
     const auto call = ReceiveCall(connection);
     if (!call) return;

@@ -44,7 +44,7 @@ public:
 
 private:
     void Accept();
-    void Talk(int connection, std::stop_token stop);
+    void Talk(int connection, const std::stop_token& stop);
     Reply Answer(const Call& call);
 
     int listener;

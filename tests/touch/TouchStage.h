@@ -13,6 +13,13 @@ using Notes = std::vector<std::string>;
 
 /// A world on a screen of 200 by 400 pixels, with a camera at the origin and fingers to touch it.
 class TouchStage : public RenderFixture {
+public:
+    /// The objects end while the services they use are still there.
+    ~TouchStage() override {
+        for (const auto& root : world.Roots()) root->Destroy();
+        world.DestroyEnded();
+    }
+
 protected:
     TouchStage() : RenderFixture({200, 400}) {
         RegisterRender(catalog);
@@ -22,15 +29,9 @@ protected:
         camera->background = kBlack;
     }
 
-    /// The objects end while the services they use are still there.
-    ~TouchStage() override {
-        for (const auto& root : world.Roots()) root->Destroy();
-        world.DestroyEnded();
-    }
-
     Ref<SceneObject> Build(const std::string& json, Ref<SceneObject> parent = {}) {
         folder.Write("template.json", json);
-        return ReadTemplate(*OpenFolder(folder.Path()), "template.json")->Instantiate(parent);
+        return ReadTemplate(*OpenFolder(folder.Path()), "template.json")->Instantiate(std::move(parent));
     }
 
     virtual void StepInput(float seconds) {
@@ -62,7 +63,7 @@ protected:
     void Tap(Vector2 point) { Drag(point, point); }
 
     /// Notes `text` whenever the event is raised.
-    void Watch(auto& event, std::string text) {
+    void Watch(auto& event, const std::string& text) {
         event.Listen(camera, [this, text] { notes.push_back(text); });
     }
 

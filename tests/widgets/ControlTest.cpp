@@ -70,10 +70,10 @@ TEST_F(Controls, ATurnedWorldCanvasTakesTapsAndDragsFromItsFront) {
 
 TEST_F(Controls, AGroupKeepsOneToggleOnAlsoWhileHidden) {
     const auto group = canvas->Add<ToggleGroup>();
-    const auto add = [&](const Rect& place, std::string name) {
+    const auto add = [&](const Rect& place, const std::string& name) {
         const auto toggle = Add<Toggle>(place);
         toggle->SetGroup(group);
-        toggle->changed.Listen(toggle, [=, this](bool on) { notes.push_back((on ? "+" : "-") + name); });
+        toggle->changed.Listen(toggle, [this, name](bool on) { notes.push_back((on ? "+" : "-") + name); });
         return toggle;
     };
     const auto a = add(kLow, "a");

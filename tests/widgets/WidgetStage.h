@@ -23,7 +23,7 @@ protected:
 
     /// A white image with a widget, placed in units from the lower-left corner of its parent.
     template <class T = Image>
-    Ref<T> Add(const Rect& place, Ref<SceneObject> parent = {}) {
+    Ref<T> Add(const Rect& place, const Ref<SceneObject>& parent = {}) {
         const auto object = (parent ? parent : canvas)->AddChild("Widget");
         const auto area = object->Add<Image>()->Area();
         area->SetAnchors({0, 0}, {0, 0});

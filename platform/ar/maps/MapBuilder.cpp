@@ -35,7 +35,7 @@ void MapBuilder::Host(std::string name, Picture preview) {
         // An id made of the contents cannot replace another map, whichever devices share the store.
         return MapFile{fmt::format("{:016x}", MapChecksum(file)), std::move(file)};
     };
-    InBackground(this, std::move(encode), [this, name](Outcome<MapFile> file) {
+    InBackground(this, std::move(encode), [this, name = std::move(name)](Outcome<MapFile> file) {
         if (!file.value) return Fail(file.failure);
         auto& [id, bytes] = *file.value;
         Run(AwaitUpload(store.Put(id, std::move(bytes)), {id, name}));

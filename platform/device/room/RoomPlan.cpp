@@ -81,7 +81,8 @@ RoomPlan ReadRoomFile(const std::string& file) {
             throw Error("{}: posters[{}].image: {}", file, i, error.what());
         }
     }
-    return plan;
+    // The plan without the settings, which have been read.
+    return std::move(static_cast<RoomPlan&>(plan));
 }
 
 }  // namespace arshow

@@ -14,6 +14,7 @@ constexpr double kOutlineTolerance = 5;
 
 std::vector<cv::Point> InSteps(const std::vector<Vector2>& points) {
     std::vector<cv::Point> steps;
+    steps.reserve(points.size());
     for (const Vector2& p : points)
         steps.emplace_back(cvRound(p.x * kStepsPerMetre), cvRound(p.y * kStepsPerMetre));
     return steps;
@@ -28,6 +29,7 @@ std::vector<Vector2> OutlineAround(const std::vector<Vector2>& points) {
     cv::convexHull(InSteps(points), hull);
     cv::approxPolyDP(hull, corners, kOutlineTolerance, true);
     std::vector<Vector2> outline;
+    outline.reserve(corners.size());
     for (const cv::Point corner : corners) outline.push_back(Vector2(corner.x, corner.y) / kStepsPerMetre);
     return outline;
 }

@@ -28,7 +28,7 @@ Container::Container(std::string name) : name(std::move(name)) { KeepQuiet(); }
 
 Container::~Container() {
     avformat_close_input(&context);
-    if (input) av_freep(&input->buffer);
+    if (input) av_freep(static_cast<void*>(&input->buffer));
     avio_context_free(&input);
 }
 

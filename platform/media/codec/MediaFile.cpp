@@ -16,6 +16,8 @@ public:
     // Without O_NONBLOCK, opening a pipe would wait for a writer before it could be refused.
     explicit DiskFile(const std::string& path)
         : MediaFile(path), descriptor(open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK)) {}
+    DiskFile(const DiskFile&) = delete;
+    DiskFile& operator=(const DiskFile&) = delete;
     ~DiskFile() override {
         if (descriptor >= 0) close(descriptor);
     }
@@ -25,7 +27,7 @@ public:
     }
 
     std::optional<std::size_t> Length() const override {
-        struct stat status;
+        struct stat status {};
         if (descriptor < 0 || fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode)) return {};
         return status.st_size;
     }

@@ -8,7 +8,7 @@ namespace arshow::codec {
 class StreamDecoder {
 public:
     /// Throws when the container has no stream of the kind that can be decoded.
-    StreamDecoder(std::unique_ptr<Container> container, AVMediaType kind);
+    StreamDecoder(std::unique_ptr<Container> opened, AVMediaType kind);
 
     const std::string& Name() const { return container->name; }
     const AVStream& Stream() const { return *stream; }

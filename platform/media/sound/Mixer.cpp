@@ -17,7 +17,7 @@ void IgnoreMessage(const char*, int, const char*, int, const char*, ...) {}
 
 /// Where there is no sound card, OpenAL and the system's sound library below it fill standard error.
 void KeepQuiet() {
-    setenv("ALSOFT_LOGLEVEL", "0", false);
+    setenv("ALSOFT_LOGLEVEL", "0", false);  // NOLINT(concurrency-mt-unsafe): once, before OpenAL starts
     void* library = dlopen("libasound.so.2", RTLD_LAZY);
     void* setHandler = library ? dlsym(library, "snd_lib_error_set_handler") : nullptr;
     if (setHandler) reinterpret_cast<int (*)(decltype(&IgnoreMessage))>(setHandler)(IgnoreMessage);
@@ -38,10 +38,14 @@ public:
                                  ALC_FORMAT_TYPE_SOFT,
                                  ALC_FLOAT_SOFT,
                                  0};
+        // Opened once the library has been quietened.
+        // NOLINTNEXTLINE(cppcoreguidelines-prefer-member-initializer)
         handle = loopback ? alcLoopbackOpenDeviceSOFT(nullptr) : alcOpenDevice(nullptr);
         if (handle) context = alcCreateContext(handle, loopback ? format : nullptr);
         if (context) alcMakeContextCurrent(context);
     }
+    Device(const Device&) = delete;
+    Device& operator=(const Device&) = delete;
 
     ~Device() {
         if (context) {
@@ -82,7 +86,7 @@ void Mixer::EndStep(float seconds) {
 
     const auto count = static_cast<int>(ToSamples(elapsed + seconds) - ToSamples(elapsed));
     elapsed += seconds;
-    mix.assign(2 * count, 0);
+    mix.assign(std::size_t(2) * count, 0);
     if (count > 0) alcRenderSamplesSOFT(device->handle, mix.data(), count);
 }
 

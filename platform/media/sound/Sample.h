@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <deque>
 #include <functional>
@@ -16,9 +17,7 @@ struct Sample {
     std::int16_t right = 0;
 };
 
-inline std::int64_t ToSamples(double seconds) {
-    return static_cast<std::int64_t>(seconds * Media::kSampleRate + 0.5);
-}
+inline std::int64_t ToSamples(double seconds) { return std::llround(seconds * Media::kSampleRate); }
 inline double ToSeconds(std::int64_t samples) { return static_cast<double>(samples) / Media::kSampleRate; }
 
 /// Copies as much of a sound as there is from a position on, and returns how many samples that was.

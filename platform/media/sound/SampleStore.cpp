@@ -8,7 +8,7 @@
 
 namespace arshow::sound {
 
-void SampleStore::Fill(const codec::SharedFile& file, std::stop_token stop) {
+void SampleStore::Fill(const codec::SharedFile& file, const std::stop_token& stop) {
     std::string fault;
     try {
         codec::SoundDecoder decoder(codec::Container::OfSound(file));

@@ -20,7 +20,7 @@ public:
     };
 
     /// Decodes a file to its end or until asked to stop, and marks the store complete whatever happens.
-    void Fill(const codec::SharedFile& file, std::stop_token stop = {});
+    void Fill(const codec::SharedFile& file, const std::stop_token& stop = {});
 
     Extent Decoded() const;
     std::size_t Read(std::int64_t position, std::span<Sample> into) const;

@@ -15,7 +15,7 @@ namespace arshow::video {
 class VideoFeed {
 public:
     /// Starts at a frame, or at the last one if there are fewer.
-    VideoFeed(codec::SharedFile file, int firstFrame);
+    VideoFeed(codec::SharedFile source, int firstFrame);
 
     /// Goes on until a frame reaches the given time, or `maxFrames` are decoded.
     Stretch Decode(double until, std::size_t maxFrames);

@@ -98,9 +98,10 @@ void Painter::Paint(const DrawItem& item, const Pass& pass, DepthUse depth) {
         program.Set("lights", lights.values);
     }
     if (variant.hasShadow) {
-        program.Set("worldToShadow", pass.shadow->fromWorld);
-        program.Set("shadowDirection", pass.shadow->lightDirection);
-        program.Set("shadowTexelWidth", pass.shadow->texelWidth);
+        const auto& shadow = pass.shadow.value();
+        program.Set("worldToShadow", shadow.fromWorld);
+        program.Set("shadowDirection", shadow.lightDirection);
+        program.Set("shadowTexelWidth", shadow.texelWidth);
     }
 
     SetBlending(material);

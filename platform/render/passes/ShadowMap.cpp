@@ -51,6 +51,7 @@ void Enclose(std::optional<Bounds>& all, const Bounds& more) {
 std::optional<Bounds> PartThatMatters(const Bounds& caster, const Bounds& receivers) {
     const Vector3 min(glm::max(Vector2(caster.Min()), Vector2(receivers.Min())), caster.Min().z);
     const Vector3 max(glm::min(Vector2(caster.Max()), Vector2(receivers.Max())), caster.Max().z);
+    // Negated as a whole, so that NaN counts as empty.
     if (!(min.x < max.x && min.y < max.y && min.z <= receivers.Max().z)) return std::nullopt;
     return Bounds::Between(min, max);
 }

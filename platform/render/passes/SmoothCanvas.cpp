@@ -22,8 +22,8 @@ void SmoothCanvas::Bind(Size targetSize) {
     Attach(depth, GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT24, size);
 }
 
-void SmoothCanvas::Resolve(TexelRegion region) {
-    const auto [from, to] = region;
+void SmoothCanvas::Resolve(const TexelRegion& region) {
+    const auto& [from, to] = region;
     glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer.Id());
     glBlitFramebuffer(from.x, from.y, to.x, to.y, from.x, from.y, to.x, to.y, GL_COLOR_BUFFER_BIT,
                       GL_NEAREST);

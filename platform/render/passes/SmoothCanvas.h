@@ -12,7 +12,7 @@ public:
     /// Takes the place of the bound target.
     void Bind(Size targetSize);
     /// Copies a region into the target, which has to be bound again.
-    void Resolve(TexelRegion region);
+    void Resolve(const TexelRegion& region);
 
 private:
     gl::FramebufferHandle framebuffer;

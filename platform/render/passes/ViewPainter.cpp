@@ -17,7 +17,7 @@ TexelRegion ColoredRegion(std::span<const VisibleItem> items, Size targetSize) {
 }
 
 /// Keeps drawing within a region, and clears the depth there.
-void BeginRegion(TexelRegion region) {
+void BeginRegion(const TexelRegion& region) {
     glEnable(GL_SCISSOR_TEST);
     glScissor(region.from.x, region.from.y, region.Extent().x, region.Extent().y);
     glDepthMask(GL_TRUE);
@@ -81,12 +81,11 @@ void ViewPainter::PaintItems(std::span<const VisibleItem> items, const Pass& pas
 }
 
 DrawItem ViewPainter::WithShadowDrawn(DrawItem catcher, Pass pass) {
-    if (!flatShadow || flatShadow->Dimensions() != pass.shadow->size) {
-        flatShadow = Make<RenderTexture>(pass.shadow->size);
-    }
+    const auto& shadow = pass.shadow.value();
+    if (!flatShadow || flatShadow->Dimensions() != shadow.size) flatShadow = Make<RenderTexture>(shadow.size);
     Clear(*flatShadow, {0, 0, 0, 0});
     // Without depth, so that nothing is cut off for lying beyond the casters.
-    pass.toClip = Compose({}, {}, {1, 1, 0}) * pass.shadow->toClip;
+    pass.toClip = Compose({}, {}, {1, 1, 0}) * shadow.toClip;
     painter.Paint(catcher, pass, DepthUse::None);
     catcher.texture = flatShadow;
     return catcher;

@@ -70,6 +70,7 @@ std::vector<VisibleItem> VisibleItems(const DrawList& list, const Matrix& toClip
     std::ranges::stable_sort(ranked, {}, &std::pair<Rank, VisibleItem>::first);
 
     std::vector<VisibleItem> visible;
+    visible.reserve(ranked.size());
     for (const auto& each : ranked) visible.push_back(each.second);
     return visible;
 }

@@ -53,8 +53,8 @@ Picture DistanceField(const Picture& shape, int fineness, int spread) {
     for (int i = 0; i < std::ssize(squares); ++i) {
         const Size middle = Size(i % field.size.x, i / field.size.x) * fineness + fineness / 2;
         const float share = std::sqrt(squares[i]) / float(spread);
-        field.pixels[i] =
-            static_cast<std::uint8_t>(kHalf + kHalf * (IsInside(shape, middle) ? share : -share) + 0.5f);
+        field.pixels[i] = static_cast<std::uint8_t>(
+            std::lround(kHalf + kHalf * (IsInside(shape, middle) ? share : -share)));
     }
     return field;
 }

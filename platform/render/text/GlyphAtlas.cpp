@@ -70,8 +70,8 @@ const Glyph* GlyphAtlas::Find(char32_t character, bool bold) {
             Make<PictureTexture>(Picture(Size(kAtlasSide), PixelFormat::Grey), PictureTexture::Mipmaps::Off);
     }
     texture->Paste(distances, place->x, place->y);
-    const auto scaled = [&](Size corner, float unit) {
-        return Rect{Vector2(corner) / unit, Vector2(corner + distances.size) / unit};
+    const auto scaled = [size = distances.size](Size corner, float unit) {
+        return Rect{Vector2(corner) / unit, Vector2(corner + size) / unit};
     };
     return &(glyphs[key] = {scaled(offset, kEmTexels), scaled(*place, kAtlasSide)});
 }
@@ -86,7 +86,7 @@ std::pair<Picture, Size> GlyphAtlas::Render(char32_t character, bool bold) {
     FT_Outline_Get_CBox(&outline, &box);
     const Size from = Size(glm::floor(Vector2(box.xMin, box.yMin) / float(kTexelUnits))) - kSpreadTexels;
     const Size to = Size(glm::ceil(Vector2(box.xMax, box.yMax) / float(kTexelUnits))) + kSpreadTexels;
-    FT_Outline_Translate(&outline, -from.x * kTexelUnits, -from.y * kTexelUnits);
+    FT_Outline_Translate(&outline, FT_Pos(-from.x) * kTexelUnits, FT_Pos(-from.y) * kTexelUnits);
 
     Picture shape((to - from) * kFineness, PixelFormat::Grey);
     const FT_Bitmap bitmap{.rows = unsigned(shape.size.y),

@@ -11,8 +11,8 @@ constexpr std::u32string_view kNeverLast = U"（《「『【“‘(";
 bool IsChinese(char32_t character) { return character >= U'\u2e80'; }
 
 bool MayBreakBetween(char32_t before, char32_t after) {
-    if (after == U' ' || kNeverFirst.find(after) != kNeverFirst.npos) return false;
-    if (kNeverLast.find(before) != kNeverLast.npos) return false;
+    if (after == U' ' || kNeverFirst.find(after) != std::u32string_view::npos) return false;
+    if (kNeverLast.find(before) != std::u32string_view::npos) return false;
     return before == U' ' || before == U'-' || IsChinese(before) || IsChinese(after);
 }
 

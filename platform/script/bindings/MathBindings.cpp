@@ -54,7 +54,7 @@ void BindQuaternion() {
         .Function("FromEuler", FromEuler)
         .Function("AngleAxis", AngleAxis)
         .Function("LookRotation",
-                  [](Vector3 forward, std::optional<Vector3> up) {
+                  [](Vector3 forward, const std::optional<Vector3>& up) {
                       return LookRotation(forward, up.value_or(kUp));
                   })
         .Function("Mix",

@@ -35,7 +35,7 @@ Ref<SceneObject> Create(const std::string& name) {
 Ref<SceneObject> Copy(SceneObject& original, Ref<SceneObject> parent) {
     lua::Meter& meter = Scripts::Get().Meter();
     meter.ExpectRoom(PartsOf(&original).size());
-    const auto copy = original.Copy(parent);
+    const auto copy = original.Copy(std::move(parent));
     for (const auto& part : PartsOf(copy)) meter.Count([part] { return bool(part); });
     return copy;
 }
@@ -72,7 +72,7 @@ void BindTree(ScriptClass<SceneObject>& object) {
         .Property("children", &SceneObject::Children)
         .Method("SetActive", &SceneObject::SetActive)
         .Method("SetParent",
-                [](SceneObject& self, Ref<SceneObject> parent, std::optional<bool> keepWorldPose) {
+                [](SceneObject& self, const Ref<SceneObject>& parent, std::optional<bool> keepWorldPose) {
                     self.SetParent(parent, keepWorldPose.value_or(true) ? Keep::WorldPose : Keep::LocalPose);
                 })
         .Method("FindChild", [](SceneObject& self, const std::string& path) { return self.FindChild(path); })
@@ -101,7 +101,7 @@ void BindPose(ScriptClass<SceneObject>& object) {
         .Method("Rotate", [](SceneObject& self, Vector3 by,
                              Where space) { self.Rotate(by, space.value_or(Space::Self)); })
         .Method("LookAt", [](SceneObject& self, Vector3 point,
-                             std::optional<Vector3> up) { self.LookAt(point, up.value_or(kUp)); })
+                             const std::optional<Vector3>& up) { self.LookAt(point, up.value_or(kUp)); })
         .Method("PointToWorld", &SceneObject::PointToWorld)
         .Method("PointToLocal", &SceneObject::PointToLocal);
 }
@@ -128,7 +128,7 @@ void BindScene() {
         .Method("Destroy", &Component::Destroy);
 
     ScriptClass<Template>("Template").Method("Instantiate", [](Template& self, Ref<SceneObject> parent) {
-        return Copy(*self.Root(), parent);
+        return Copy(*self.Root(), std::move(parent));
     });
 }
 

@@ -38,8 +38,8 @@ Shared<ScriptTween> Started(const Tween& tween, Shared<ScriptTween> handle = Mak
 /// Makes a method that returns its object, so that calls chain.
 template <class T, class... Parameters>
 auto Chained(std::function<void(T&, Parameters...)> method) {
-    return [method](Shared<T> self, Parameters... arguments) {
-        method(*self, arguments...);
+    return [method = std::move(method)](Shared<T> self, Parameters... arguments) {
+        method(*self, std::forward<Parameters>(arguments)...);
         return self;
     };
 }
@@ -56,8 +56,9 @@ void BindSettings() {
     Chain(tween, "SetLoops", [](ScriptTween& self, int count, std::optional<LoopType> type) {
         self.tween.SetLoops(count, type.value_or(LoopType::Restart));
     });
-    Chain(tween, "OnComplete",
-          [](ScriptTween& self, Action call) { self.tween.OnComplete(Scripts::Get().Caller(), call); });
+    Chain(tween, "OnComplete", [](ScriptTween& self, Action call) {
+        self.tween.OnComplete(Scripts::Get().Caller(), std::move(call));
+    });
     Chain(tween, "Play", [](ScriptTween& self) { self.tween.Play(); });
     Chain(tween, "Pause", [](ScriptTween& self) { self.tween.Pause(); });
     Chain(tween, "Kill", [](ScriptTween& self) { self.tween.Kill(); });
@@ -71,7 +72,7 @@ void BindSequences() {
     Chain(sequence, "Join", [](ScriptSequence& self, ScriptTween& part) { self.sequence.Join(part.tween); });
     Chain(sequence, "AppendCallback", [](ScriptSequence& self, Action call) {
         Count(self.tween);
-        self.sequence.AppendCallback(call);
+        self.sequence.AppendCallback(std::move(call));
     });
     Chain(sequence, "AppendInterval", [](ScriptSequence& self, float seconds) {
         Count(self.tween);
@@ -85,13 +86,13 @@ void BindSequences() {
 }
 
 /// To a vector, or along one axis when the goal is an axis's name and a number.
-template <Tween (*whole)(Ref<SceneObject>, Vector3, float),
-          Tween (*along)(Ref<SceneObject>, Axis, float, float)>
+template <Tween (*whole)(const Ref<SceneObject>&, Vector3, float),
+          Tween (*along)(const Ref<SceneObject>&, Axis, float, float)>
 Shared<ScriptTween> Move(SceneObject& object, const Value& goal, float number, std::optional<float> seconds) {
     const auto* name = std::get_if<std::string>(&goal);
     if (!name) return Started(whole(&object, Expect<Vector3>(goal), number));
     const auto axis = std::string_view("XYZ").find(*name);
-    if (name->size() != 1 || axis == name->npos || !seconds)
+    if (name->size() != 1 || axis == std::string_view::npos || !seconds)
         throw Error("expected an axis, a goal and seconds");
     return Started(along(&object, static_cast<Axis>(axis), number, *seconds));
 }
@@ -110,9 +111,9 @@ void BindShortcuts() {
     ScriptClass<Material>("Material")
         .Method("TweenAlpha",
                 [](Shared<Material> self, float to, float seconds) {
-                    return Started(TweenMaterialAlpha(Scripts::Get().Caller(), self, to, seconds));
+                    return Started(TweenMaterialAlpha(Scripts::Get().Caller(), std::move(self), to, seconds));
                 })
-        .Method("TweenColor", [](Shared<Material> self, Color to, float seconds) {
+        .Method("TweenColor", [](const Shared<Material>& self, Color to, float seconds) {
             return Started(TweenValue(
                 Scripts::Get().Caller(), [self] { return self->color; },
                 [self](Color now) { self->color = now; }, to, seconds));
@@ -120,7 +121,7 @@ void BindShortcuts() {
 
     ScriptStatics("Tween")
         .Function("Number",
-                  [](float from, float to, float seconds, Shared<ScriptFunction> set) {
+                  [](float from, float to, float seconds, const Shared<ScriptFunction>& set) {
                       if (!set) ThrowWrongKind(typeid(ScriptFunction));
                       return Started(TweenValue(
                           Scripts::Get().Caller(), [from] { return from; },
@@ -128,7 +129,8 @@ void BindShortcuts() {
                   })
         .Function("After", [](float seconds, Action call) {
             const Owner caller = Scripts::Get().Caller();
-            return Started(StartTween(caller, seconds, [] { return [](float) {}; }).OnComplete(caller, call));
+            return Started(
+                StartTween(caller, seconds, [] { return [](float) {}; }).OnComplete(caller, std::move(call)));
         });
 }
 

@@ -18,8 +18,8 @@ auto BuiltInLoader() {
     return [loaded = std::map<std::string, Shared<T>>()](const std::string& file) mutable {
         if (const auto known = loaded.find(file); known != loaded.end()) return known->second;
         // Or one file would have any number of names.
-        if (file.find("./") != file.npos || file.find("//") != file.npos) return Shared<T>();
-        const Shared<T> resource = LoadBuiltIn<T>(file);
+        if (file.find("./") != std::string::npos || file.find("//") != std::string::npos) return Shared<T>();
+        Shared<T> resource = LoadBuiltIn<T>(file);
         if (resource) loaded.emplace(file, resource);
         return resource;
     };
@@ -56,7 +56,7 @@ void BindUtilities() {
         .Method("Listen",
                 [](ScriptEvent& self, Shared<ScriptFunction> listener) {
                     if (!listener) ThrowWrongKind(typeid(ScriptFunction));
-                    self.listen(listener);
+                    self.listen(std::move(listener));
                 })
         .Method("Forget", [](ScriptEvent& self) { self.forget(); });
 }

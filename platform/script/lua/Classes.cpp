@@ -93,6 +93,8 @@ int Index(lua_State* lua) {
     }
     const ScriptMember& member = MemberOf(subject, name);
     if (member.get) return Invoke(lua, member, member.get, {&subject, 1});
+    // Lua holds a plain pointer; CallMethod reads the member back as const.
+    // NOLINTNEXTLINE(cppcoreguidelines-pro-type-const-cast)
     lua_pushlightuserdata(lua, const_cast<ScriptMember*>(&member));
     lua_pushcclosure(lua, Entry<CallMethod>, 1);
     return 1;

@@ -36,7 +36,8 @@ struct Place {
 
 Interpreter::Interpreter() : meter(Scripts::Get().Meter()) {
     const Meter::Scope scope(meter, *this);
-    state = lua_newstate(Allocate, this);
+    // Within the scope, which the allocator needs.
+    state = lua_newstate(Allocate, this);  // NOLINT(cppcoreguidelines-prefer-member-initializer)
     if (!state) throw Error("Scripts have left no memory for another one");
     *static_cast<Interpreter**>(lua_getextraspace(state)) = this;
     // Every thread inherits the hook. It also fires when pcall or a coroutine returns, so a broken bound is
@@ -52,8 +53,9 @@ Interpreter::~Interpreter() {
 void* Interpreter::Allocate(void* self, void* block, std::size_t from, std::size_t to) {
     auto& interpreter = *static_cast<Interpreter*>(self);
     if (!interpreter.meter.Resize(interpreter.memoryUsed, block ? from : 0, to)) return nullptr;
-    if (to > 0) return std::realloc(block, to);
-    std::free(block);
+    // Lua's allocator is defined in terms of realloc and free.
+    if (to > 0) return std::realloc(block, to);  // NOLINT(cppcoreguidelines-no-malloc)
+    std::free(block);                            // NOLINT(cppcoreguidelines-no-malloc)
     return nullptr;
 }
 
@@ -79,6 +81,8 @@ Outcome Interpreter::Protect(const Steps& steps) {
             return 0;
         });
     });
+    // Lua holds a plain pointer; the hook reads the steps back as const.
+    // NOLINTNEXTLINE(cppcoreguidelines-pro-type-const-cast)
     lua_pushlightuserdata(state, const_cast<Steps*>(&steps));
     // The hook fails a call that has broken a bound, at the latest as it returns.
     if (lua_pcall(state, 1, 0, 0) == LUA_OK) return Outcome::Done;
@@ -127,9 +131,9 @@ std::string Interpreter::Failure(lua_State* thread) const {
         return fmt::format("{}: {}", meter.brokenAt.empty() ? chunkName : meter.brokenAt, meter.Broken());
 
     // Asking an error object for its text would run more of the script.
-    const std::string message = lua_type(thread, -1) == LUA_TSTRING
-                                    ? lua_tostring(thread, -1)
-                                    : fmt::format("the error is a {} value", luaL_typename(thread, -1));
+    std::string message = lua_type(thread, -1) == LUA_TSTRING
+                              ? lua_tostring(thread, -1)
+                              : fmt::format("the error is a {} value", luaL_typename(thread, -1));
     const Place place(thread);
     if (message.starts_with((place.line > 0 ? place.chunk : chunkName) + ':')) return message;
     return fmt::format("{}: {}", place.line > 0 ? place.Text() : chunkName, message);

@@ -20,6 +20,7 @@ public:
         Scope(Meter& meter, Interpreter& interpreter);
         ~Scope() { meter.running = outer; }
         Scope(const Scope&) = delete;
+        Scope& operator=(const Scope&) = delete;
 
         bool IsOutermost() const { return outer == nullptr; }
 

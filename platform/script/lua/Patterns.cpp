@@ -23,7 +23,7 @@ std::size_t ItemLength(std::string_view pattern) {
 }  // namespace
 
 double WorstSteps(std::size_t textLength, std::string_view pattern, Search search) {
-    const double length = double(textLength);
+    const auto length = double(textLength);
     double steps = 1 + double(pattern.size()) / kCharactersPerStep;
     const auto skip = [&](std::size_t count) { pattern.remove_prefix(std::min(count, pattern.size())); };
 
@@ -51,11 +51,12 @@ double WorstSteps(std::size_t textLength, std::string_view pattern, Search searc
             choosePlace();
         } else {
             skip(ItemLength(pattern));
-            if (pattern.empty() || std::string_view("*+-?").find(pattern[0]) == pattern.npos) continue;
+            if (pattern.empty() || std::string_view("*+-?").find(pattern[0]) == std::string_view::npos)
+                continue;
             const bool optional = pattern[0] == '?';
             skip(1);
             // Nothing can fail after the last item, so it is never tried again.
-            if (pattern.find_first_not_of(')') == pattern.npos) break;
+            if (pattern.find_first_not_of(')') == std::string_view::npos) break;
             if (optional) {
                 steps *= 2;
             } else {

@@ -132,6 +132,8 @@ void OpenSandbox(lua_State* lua) {
     }
     lua_settop(lua, 0);
 
+    // The chunk's name is a view of a literal, so it ends in NUL.
+    // NOLINTNEXTLINE(bugprone-suspicious-stringview-data-usage)
     if (luaL_loadbuffer(lua, kPrelude.data(), kPrelude.size(), kSandboxChunk.data()) != LUA_OK)
         lua_error(lua);
     lua_pushcfunction(lua, [](lua_State* caller) {

@@ -44,11 +44,6 @@ cv::Matx33d CameraMatrix(const Intrinsics& intrinsics) {
     return {intrinsics.focal.x, 0, intrinsics.center.x, 0, intrinsics.focal.y, intrinsics.center.y, 0, 0, 1};
 }
 
-CvPose ToCv(const Pose& pose) {
-    const Quaternion q = pose.rotation;
-    return {cv::Quatd(q.w, -q.x, q.y, -q.z).toRotMat3x3(), cv::Vec3f(ToCv(pose.position))};
-}
-
 Pose FromCv(const CvPose& pose) {
     const cv::Quatd q = cv::Quatd::createFromRotMat(pose.rotation);
     return {FromCv(cv::Point3f(cv::Vec3f(pose.translation))),

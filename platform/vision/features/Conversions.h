@@ -23,7 +23,6 @@ cv::Size WithArea(cv::Size size, double pixels);
 /// Projects onto our pixel positions, as features have them.
 cv::Matx33d CameraMatrix(const Intrinsics& intrinsics);
 
-inline cv::Point3f ToCv(Vector3 point) { return {point.x, -point.y, point.z}; }
 inline Vector3 FromCv(cv::Point3f point) { return {point.x, -point.y, point.z}; }
 
 /// A pose in OpenCV's terms: it maps a point p to rotation * p + translation.
@@ -32,7 +31,6 @@ struct CvPose {
     cv::Vec3d translation;
 };
 
-CvPose ToCv(const Pose& pose);
 Pose FromCv(const CvPose& pose);
 
 /// The rotation about a vector by its length in radians, and the way back.

@@ -15,7 +15,7 @@ public:
         int distance = 0;
     };
 
-    explicit DescriptorIndex(std::vector<Descriptor> descriptors);
+    explicit DescriptorIndex(std::vector<Descriptor> all);
 
     /// The nearest few that lie within `maxDistance`, nearest first. One may be missed, the likelier the
     /// farther it is.

@@ -34,9 +34,9 @@ public:
 
 private:
     struct Attempt {
-        int level;
-        double contrast;
-        double cornerness;
+        int level = 0;
+        double contrast = 0;
+        double cornerness = 0;
         std::optional<Patch::Match> match;
     };
 

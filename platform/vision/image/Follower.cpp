@@ -41,7 +41,7 @@ std::optional<Alignment> Follower::Look(const Frame& frame) const {
     };
     Placement expected = placement + (Seen() ? velocity : Change());
     expected.distortion = placement.distortion;
-    const Alignment likeliest = align(expected, Reach::Near);
+    Alignment likeliest = align(expected, Reach::Near);
 
     Alignment best = likeliest;
     const auto tryFrom = [&](const Placement& guess, Reach reach) {

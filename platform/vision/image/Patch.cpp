@@ -1,5 +1,6 @@
 #include "vision/image/Patch.h"
 
+#include <numbers>
 #include <opencv2/imgproc.hpp>
 
 #include "vision/image/Placement.h"
@@ -39,7 +40,7 @@ std::optional<Patch> Patch::Draw(const Pyramid& target, const cv::Matx33d& toTar
 
     // Over so few pixels the perspective is as good as affine.
     const cv::Matx22d fullSlope = Slope(toTarget, patch.Middle());
-    const int level = target.LevelFor(cv::norm(fullSlope) / std::sqrt(2));
+    const int level = target.LevelFor(cv::norm(fullSlope) / std::numbers::sqrt2);
     const cv::Matx22d slope = fullSlope * (1.0 / (1 << level));
     const cv::Vec2d middle = Apply(Pyramid::ToLevel(level), Apply(toTarget, patch.Middle()));
     const cv::Vec2d reach =

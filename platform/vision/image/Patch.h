@@ -9,7 +9,8 @@ namespace arshow::targets {
 
 /// A small square of a target, drawn as one level of a camera picture should show it, to be looked for there.
 /// Brightness, contrast and an even slope of the lighting make no difference to it.
-class Patch {
+// Its tiles are filled as it is made: clearing them first would slow following down.
+class Patch {  // NOLINT(cppcoreguidelines-pro-type-member-init)
 public:
     static constexpr int kSide = Tile::kSide;
     static constexpr int kLongestBlur = 14;
@@ -42,11 +43,11 @@ public:
     /// The correlation at every whole shift up to `radius`; 0 where the patch would leave the level.
     cv::Mat1f Correlations(const cv::Mat1b& level, int radius) const;
     /// Slides from a shift to the best fit, if there is one within a pixel or two.
-    std::optional<Match> Settle(const cv::Mat1b& level, cv::Point shift) const;
+    std::optional<Match> Settle(const cv::Mat1b& level, cv::Point start) const;
 
 private:
     cv::Point corner;
-    float contrast;
+    float contrast = 0;
     Tile pixels;  ///< Of length one.
     Tile slopeX;
     Tile slopeY;

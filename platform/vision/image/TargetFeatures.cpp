@@ -11,9 +11,9 @@ namespace {
 
 /// A way of looking at the target.
 struct View {
-    double pixels;   ///< The target's size before it is foreshortened, at most.
-    double squeeze;  ///< The cosine of the slant.
-    double degrees;  ///< The direction of the slant.
+    double pixels = 0;   ///< The target's size before it is foreshortened, at most.
+    double squeeze = 1;  ///< The cosine of the slant.
+    double degrees = 0;  ///< The direction of the slant.
     FeatureOptions options;
 };
 

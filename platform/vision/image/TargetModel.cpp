@@ -64,7 +64,7 @@ std::vector<Spot> StrongSpots(const cv::Mat1b& level) {
     std::vector<Spot> spots;
     for (int y = inner.y; y < inner.br().y; y += cell) {
         for (int x = inner.x; x < inner.br().x; x += cell) {
-            double best;
+            double best = 0;
             cv::Point at;
             cv::minMaxLoc(strength(cv::Rect(x, y, cell, cell) & inner), nullptr, &best, nullptr, &at);
             if (best > kFaintest) spots.push_back({at + cv::Point(x, y), static_cast<float>(best)});
@@ -102,9 +102,9 @@ bool HasDetail(const Pyramid& pixels) {
 
 }  // namespace
 
-TargetModel::TargetModel(const Picture& picture) : pixels(AtWorkingSize(picture)) {
+TargetModel::TargetModel(const Picture& picture)
+    : aspectRatio(static_cast<float>(picture.size.x) / picture.size.y), pixels(AtWorkingSize(picture)) {
     constexpr std::size_t kFewestFeatures = 100;
-    aspectRatio = static_cast<float>(picture.size.x) / picture.size.y;
     const double width = pixels[0].cols, height = pixels[0].rows;
     toPixels = {width, 0, width / 2, 0, height * aspectRatio, height / 2, 0, 0, 1};
 

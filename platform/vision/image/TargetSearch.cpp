@@ -113,6 +113,7 @@ std::vector<Find> TargetSearch::Choose(std::vector<Find> finds, const std::vecto
         double likeness;
     };
     std::vector<Claim> claims;
+    claims.reserve(followed.size() + finds.size());
     const auto likeness = [&](const Find& find) {
         return Likeness(*targets.at(find.target), find.placement, frame);
     };

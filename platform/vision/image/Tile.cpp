@@ -75,7 +75,7 @@ void Tile::RemoveLighting() {
         for (int i = 0; i < kArea; ++i) {
             shapes[0].values[i] = 1;
             shapes[1].values[i] = i % kSide - (kSide - 1) / 2.0f;
-            shapes[2].values[i] = i / kSide - (kSide - 1) / 2.0f;
+            shapes[2].values[i] = float(i / kSide) - (kSide - 1) / 2.0f;
         }
         for (Tile& shape : shapes) shape.Scale(1 / std::sqrt(shape.Dot(shape)));
         return shapes;

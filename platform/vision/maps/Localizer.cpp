@@ -23,6 +23,7 @@ constexpr float kMaxEasedDegrees = 5;
 
 std::vector<Descriptor> DescriptorsOf(const std::vector<MapPoint>& points) {
     std::vector<Descriptor> descriptors;
+    descriptors.reserve(points.size());
     for (const MapPoint& point : points) descriptors.push_back(point.descriptor);
     return descriptors;
 }
@@ -76,13 +77,14 @@ std::optional<Localizer::Fix> Localizer::Compare(const KnownPlace& place, const 
         fit = FitPoseNear(view, place.points, Guess::After(last->pose, last->motion.Inverse() * motion));
     if (!Convinces(fit, view)) fit = SearchPlace(view, motion.rotation, place.points, place.index);
     if (!Convinces(fit, view)) return {};
-    return Fix{fit->pose, motion};
+    return Fix{fit.value().pose, motion};
 }
 
 bool Localizer::IsFound() const { return fix && picturesSinceFix < kPatience; }
 
 Pose Localizer::Follow(const Pose& motion) {
-    Pose pose = fix->pose * fix->motion.Inverse() * motion;
+    const Fix& found = fix.value();
+    Pose pose = found.pose * found.motion.Inverse() * motion;
     if (correction) {
         const Pose shown = *correction * motion;
         if (glm::distance(shown.position, pose.position) < kMaxEasedMetres &&

@@ -13,7 +13,7 @@ namespace arshow {
 /// A map's points, made ready to be searched. Never changes once made.
 struct KnownPlace {
     /// Slow, so meant for a worker.
-    explicit KnownPlace(std::vector<MapPoint> points);
+    explicit KnownPlace(std::vector<MapPoint> all);
 
     std::vector<MapPoint> points;
     DescriptorIndex index;

@@ -34,6 +34,7 @@ std::vector<Match> MatchByLook(const View& view, std::span<const MapPoint> point
     leads.resize(std::min<std::size_t>(leads.size(), kMaxMatches));
 
     std::vector<Match> matches;
+    matches.reserve(leads.size());
     for (const auto& [lead, match] : leads) matches.push_back(match);
     return matches;
 }

@@ -37,7 +37,7 @@ struct Reader {
 
     template <class T>
     T TakeValue() {
-        T value;
+        T value{};
         std::memcpy(static_cast<void*>(&value), Take(sizeof value).data(), sizeof value);
         return value;
     }

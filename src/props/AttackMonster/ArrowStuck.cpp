@@ -30,7 +30,7 @@ void ArrowStuck::Update() {
     const Ray ahead{Self()->Position(), Self()->Forward()};
     hit = Physics::Get().Raycast(ahead, {.maxDistance = speed * kLookAheadSeconds});
     if (hit && hit->collider->Body() != body) {
-        Strike(speed);
+        Strike(*hit, speed);
     } else {
         Self()->SetRotation(LookRotation(body->Velocity()));
     }
@@ -44,11 +44,11 @@ void ArrowStuck::OnCollision(const Collision& collision) {
     if (other->tag != "Player" && !other->IsBelow(*Self())) StickInto(other, collision.points.back());
 }
 
-void ArrowStuck::Strike(float speed) {
+void ArrowStuck::Strike(const RayHit& target, float speed) {
     audioSource->Play(hitSound);
-    if (const auto struck = hit->collider->Body())
+    if (const auto struck = target.collider->Body())
         struck->AddForce(Self()->Forward() * speed * kPushPerSpeed);
-    StickInto(hit->collider->Self(), hit->point);
+    StickInto(target.collider->Self(), target.point);
 }
 
 void ArrowStuck::StickInto(const Ref<SceneObject>& object, Vector3 point) {

@@ -17,7 +17,7 @@ protected:
     void Update() override;
 
 private:
-    void Strike(float speed);
+    void Strike(const RayHit& target, float speed);
     void StickInto(const Ref<SceneObject>& object, Vector3 point);
 
     /// What it last found ahead.

@@ -14,14 +14,14 @@ void VanishingArrow::Start() {
     After(kFlightSeconds, [this] { Self()->SetActive(false); });
 }
 
-void BowArrow::OnTriggerEnter(Ref<Collider> other) {
+void BowArrow::OnTriggerEnter(const Ref<Collider>& other) {
     const auto monster = other->Find<AttackMonster>();
     if (!monster) return;
     Self()->SetActive(false);
     monster->Hurt();
 }
 
-void AnimManiager::OnTriggerEnter(Ref<Collider> other) {
+void AnimManiager::OnTriggerEnter(const Ref<Collider>& other) {
     if (other->Self()->tag != "Enemy") return;
     Self()->SetActive(false);
     const auto manager = GlobleManager::globleM;

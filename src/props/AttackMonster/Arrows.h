@@ -13,13 +13,13 @@ protected:
 /// The arrow of a Bow: it hurts an AttackMonster.
 class BowArrow final : public VanishingArrow {
 public:
-    void OnTriggerEnter(Ref<Collider> other) override;
+    void OnTriggerEnter(const Ref<Collider>& other) override;
 };
 
 /// The arrow of a BowController: the GlobleManager counts it when it reaches an object tagged "Enemy".
 class AnimManiager final : public VanishingArrow {
 public:
-    void OnTriggerEnter(Ref<Collider> other) override;
+    void OnTriggerEnter(const Ref<Collider>& other) override;
 };
 
 }  // namespace arshow

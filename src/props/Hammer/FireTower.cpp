@@ -20,7 +20,7 @@ void FireTower::Show(Ref<SceneObject> parent, bool setInitValue, Action action) 
     if (isFire) Burn();
 }
 
-void FireTower::OnTriggerEnter(Ref<Collider> other) {
+void FireTower::OnTriggerEnter(const Ref<Collider>& other) {
     if (isFire || !other->Find<SimpleModelBasic>()) return;
     isFire = true;
     Burn();

@@ -12,7 +12,7 @@ class FireTower final : public SimpleModelBasic, public ContactListener {
 public:
     using SimpleModelBasic::Show;
     void Show(Ref<SceneObject> parent, bool setInitValue, Action action = {}) override;
-    void OnTriggerEnter(Ref<Collider> other) override;
+    void OnTriggerEnter(const Ref<Collider>& other) override;
 
 protected:
     void Awake() override;

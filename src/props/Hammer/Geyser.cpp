@@ -19,7 +19,7 @@ void Geyser::Awake() {
     RequireTwoSources(*this, audioSource);
 }
 
-void Geyser::OnTriggerEnter(Ref<Collider> other) {
+void Geyser::OnTriggerEnter(const Ref<Collider>& other) {
     const auto hammer = other->Find<Hammer>();
     if (!hammer || !hammer->canWeedOut || isPlayFinish) return;
     audioSource[0]->Play();

@@ -10,7 +10,7 @@ namespace arshow {
 /// with the last one its child "WaterEffect" shoots up and it grants its rewards.
 class Geyser final : public SimpleModelBasic, public ContactListener {
 public:
-    void OnTriggerEnter(Ref<Collider> other) override;
+    void OnTriggerEnter(const Ref<Collider>& other) override;
 
 protected:
     void Awake() override;

@@ -11,8 +11,8 @@ public:
     Event<Ref<Collider>> TriggerExit;
 
 private:
-    void OnTriggerEnter(Ref<Collider> other) override { TriggerEnter.Raise(other); }
-    void OnTriggerExit(Ref<Collider> other) override { TriggerExit.Raise(other); }
+    void OnTriggerEnter(const Ref<Collider>& other) override { TriggerEnter.Raise(other); }
+    void OnTriggerExit(const Ref<Collider>& other) override { TriggerExit.Raise(other); }
 };
 
 }  // namespace arshow

@@ -37,7 +37,7 @@ void Tower::Update() {
 
 void Tower::Compare(const std::string& s) {
     if (!IsLive() || index >= PasswordLength()) return;
-    const bool right = DecodeUtf8(s) == DecodeUtf8(*password).substr(index, 1);
+    const bool right = DecodeUtf8(s) == DecodeUtf8(password.value()).substr(index, 1);
     Flash(right ? rightColor : wrongColor);
     audioSource->Play(audioClips[right ? kRightClip : kWrongClip]);
     index = right ? index + 1 : 0;

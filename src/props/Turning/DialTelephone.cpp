@@ -125,10 +125,11 @@ void DialTelephone::Refuse() {
 }
 
 void DialTelephone::PlayResult(const std::string& file, Action then) {
-    ResourcesManager::Instance()->LoadSound(this, file, [this, then](Shared<AudioClip> clip) {
-        audioSources[kResultSource]->Play(std::move(clip));
-        if (then) then();
-    });
+    ResourcesManager::Instance()->LoadSound(this, file,
+                                            [this, then = std::move(then)](Shared<AudioClip> clip) {
+                                                audioSources[kResultSource]->Play(std::move(clip));
+                                                if (then) then();
+                                            });
 }
 
 }  // namespace arshow

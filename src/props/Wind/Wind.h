@@ -15,7 +15,7 @@ protected:
 class WindEffect final : public Component, public ContactListener {
 public:
     void Fields(FieldList& fields) override;
-    void OnTriggerEnter(Ref<Collider> /*other*/) override { Self()->Destroy(); }
+    void OnTriggerEnter(const Ref<Collider>& /*other*/) override { Self()->Destroy(); }
 
 protected:
     void Start() override { initPos = Self()->Position(); }

@@ -6,7 +6,7 @@
 namespace arshow {
 
 void GuidedUIControl::CreateArrow(const Ref<SceneObject>& target) {
-    ResourcesManager::Instance()->LoadPrefab(this, "Arrow", [this, target](Shared<Template> prefab) {
+    ResourcesManager::Instance()->LoadPrefab(this, "Arrow", [this, target](const Shared<Template>& prefab) {
         const auto arrow = arrowList.emplace_back(prefab->Instantiate(Self()));
         arrow->Get<UIArrow>()->target = target;
         arrow->SetActive(!HidesNewArrows());

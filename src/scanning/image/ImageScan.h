@@ -71,6 +71,7 @@ private:
 template <Record Info>
 std::vector<Info> ReadImageList(const std::vector<JsonObject>& images) {
     std::vector<Info> list;
+    list.reserve(images.size());
     for (const JsonObject& image : images)
         list.push_back(image.As<Info>(fmt::format("scanInfo.images[{}]", list.size())));
     return list;

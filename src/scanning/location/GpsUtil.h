@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <numbers>
 
 namespace arshow {
 
@@ -11,7 +12,7 @@ public:
     /// Latitude, longitude.
     using LatLon = std::array<double, 2>;
 
-    static constexpr double pi = 3.141592653589793;
+    static constexpr double pi = std::numbers::pi;
     static constexpr double x_pi = 52.35987755982988;
     /// The Krasovsky 1940 ellipsoid: its semi-major axis and its first eccentricity squared.
     static constexpr double a = 6378245;

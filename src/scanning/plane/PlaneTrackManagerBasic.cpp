@@ -15,8 +15,9 @@ std::optional<PlaneType> PlaneTrack::Type() const {
 }
 
 void PlaneTrackManagerBasic::ChooseSurface(const PlaneTrack& track, PlaneFinding& finding) {
-    if (!track.Type()) return;
-    planeType = *track.Type();
+    const auto type = track.Type();
+    if (!type) return;
+    planeType = *type;
     if (planeType == PlaneType::Horizontal) {
         finding = PlaneFinding::Horizontal;
         PlaneUIControl::Instance()->SetGroundTip();

@@ -35,7 +35,7 @@ Ref<SceneObject> PointScanManager::CreateMegaPoint(const JsonObject& point) {
     const auto target = object->Add<MegaPonitObject>();
     target->Hide();
     target->SetAssetNameArray(info.assetName);
-    target->rules = info;
+    target->rules = static_cast<const PointRules&>(info);
     if (isNeedArrowGuide) GuidedUIControl::Instance()->CreateArrow(object);
     return object;
 }

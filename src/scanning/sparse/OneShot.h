@@ -7,9 +7,9 @@ namespace arshow {
 /// Grabs the next frame that the camera on its object draws, without the screen's widgets, and then goes.
 class OneShot final : public Component {
 public:
-    /// With `mirror`, the frame is drawn through the built-in mirror, which swaps both of its axes. Without a
-    /// callback nothing is grabbed.
-    void Shot(bool mirror, std::function<void(Picture)> callback);
+    /// When `mirrored`, the frame is drawn through the built-in mirror, which swaps both of its axes. Without
+    /// `deliver` nothing is grabbed.
+    void Shot(bool mirrored, std::function<void(Picture)> deliver);
 
 protected:
     void Awake() override;

@@ -23,17 +23,17 @@ struct Order {
     /// Loads the kind's template and goes on with `next`.
     static void Begin(ShowManager& show, const Asset& asset, const std::string& bundle, Next next) {
         ResourcesManager::Instance()->LoadAssetBundle(
-            &show, bundle, [show = Ref(&show), asset, next](Shared<Template> loaded) {
-                next({show, asset, loaded});
+            &show, bundle, [show = Ref(&show), asset, next = std::move(next)](Shared<Template> loaded) {
+                next({show, asset, std::move(loaded)});
             });
     }
 
     void LoadPicture(const std::string& file, Next next) const {
-        ResourcesManager::Instance()->LoadTexture(show, file,
-                                                  [order = *this, next](Shared<Texture> picture) mutable {
-                                                      order.pictures.push_back(picture);
-                                                      next(order);
-                                                  });
+        ResourcesManager::Instance()->LoadTexture(
+            show, file, [order = *this, next = std::move(next)](Shared<Texture> picture) mutable {
+                order.pictures.push_back(std::move(picture));
+                next(order);
+            });
     }
 
     /// Makes the object, which `configure` gives its kind's own settings.
@@ -130,7 +130,7 @@ void CreateAudio(ShowManager& show, const Asset& asset) {
     const auto info = asset.ReadInfo<AudioInfo>();
     Order<AudioControl>::Begin(show, asset, "audioplane", [info](const auto& order) {
         ResourcesManager::Instance()->LoadSound(order.show, info.fileName,
-                                                [order, info](Shared<AudioClip> clip) {
+                                                [order, info](const Shared<AudioClip>& clip) {
                                                     order.Create(true, [&](AudioControl& sound) {
                                                         sound.SetAudioClipUrl(clip).SetPassRules(info);
                                                         sound.isLoop = info.isLoop;

@@ -61,6 +61,7 @@ void TouchClearTexture::SetTexture(const Shared<PictureTexture>& picture) {
 
 void TouchClearTexture::CheckPoint(Vector2 point) {
     if (!audioSource->IsPlaying()) audioSource->Play();
+    // Negated as a whole, so that NaN lies outside too.
     if (!(point.x > 0 && point.x < 1 && point.y > 0 && point.y < 1)) return;
 
     // The disc's centre is off the touched texel by the coordinate itself, which is less than one texel.

@@ -4,12 +4,6 @@
 
 namespace arshow {
 
-/// `objectlist` links to anything.
-template <>
-ObjectKind ObjectKind::Of<Object>() {
-    return {typeid(Object), [](const Object&) { return true; }};
-}
-
 namespace {
 
 const std::string& NameOf(const Ref<Object>& listed) {

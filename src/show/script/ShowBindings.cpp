@@ -19,7 +19,7 @@ void BindScriptedComponent() {
 }
 
 /// Both forms: without arguments it only activates the object.
-ObjectBasic& Show(ObjectBasic& self, Ref<SceneObject> parent, std::optional<bool> setInitValue,
+ObjectBasic& Show(ObjectBasic& self, const Ref<SceneObject>& parent, std::optional<bool> setInitValue,
                   Action action) {
     if (!parent && !setInitValue && !action) return self.Show();
     self.Show(parent, setInitValue.value_or(false), std::move(action));
@@ -56,7 +56,7 @@ void BindObjectBasic() {
 }
 
 /// A script gets no files but the route's, which it names as a command does or by their full address.
-VideoMedium& SetUrl(VideoPlayerControl& self, std::string name) {
+VideoMedium& SetUrl(VideoPlayerControl& self, const std::string& name) {
     const auto resources = ResourcesManager::Instance();
     std::string root = resources->AddressOf(".");
     root.pop_back();

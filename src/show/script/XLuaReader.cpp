@@ -13,7 +13,7 @@ void XLuaReader::InitXlua() {
     for (const std::string& name : joinAssets) {
         const auto object = ShowManager::Instance()->GetObject(name);
         if (!object) {
-            LogError("The script \"{}\" joins \"{}\", which is not in the show", Name(), name);
+            LogError(R"(The script "{}" joins "{}", which is not in the show)", Name(), name);
             continue;
         }
         object->allowHide = false;

@@ -23,7 +23,7 @@ std::string Word(std::size_t number) {
 
 std::string BinaryGltf(const std::string& json, const std::string& binary) {
     const std::string chunks =
-        Word(json.size()) + "JSON" + json + Word(binary.size()) + std::string("BIN", 4) + binary;
+        Word(json.size()) + "JSON" + json + Word(binary.size()) + std::string("BIN\0", 4) + binary;
     return "glTF" + Word(2) + Word(12 + chunks.size()) + chunks;
 }
 

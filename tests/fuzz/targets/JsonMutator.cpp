@@ -35,7 +35,7 @@ std::string HostileText(std::string text, Dice& dice) {
                                             {'\0'},
                                             std::string(3000, 'W')};
     const auto from = text.find_first_of("0123456789", dice.Below(text.size() + 1));
-    if (from != text.npos && !dice.OneIn(5)) {
+    if (from != std::string::npos && !dice.OneIn(5)) {
         const auto end = std::min(text.find_first_not_of("0123456789.", from), text.size());
         const std::string number = dice.OneIn(6) ? dice.Pick(kOddities) : fmt::format("{}", dice.Hostile());
         return text.replace(from, end - from, number);

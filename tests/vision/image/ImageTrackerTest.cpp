@@ -39,7 +39,7 @@ protected:
 
     /// Matches a sighting whose corners lie close to the print's.
     auto Shows(int target, const Print& print, float pixels = 1) const {
-        const auto error = [=, this](const Sighting& sighting) {
+        const auto error = [this, print](const Sighting& sighting) {
             return camera.CornerError(sighting.pose, print);
         };
         return testing::AllOf(Is(target), testing::ResultOf(error, testing::Lt(pixels)));

@@ -27,7 +27,7 @@ struct Lighting {
 class Camera {
 public:
     /// The backdrop is stretched over the whole view.
-    Camera(Size size, const cv::Mat1b& backdrop, float fieldOfView = 60);
+    Camera(Size size, const cv::Mat1b& scenery, float fieldOfView = 60);
 
     CameraPicture Shoot(const std::vector<Print>& prints, Lighting lighting = {});
 

@@ -15,7 +15,7 @@ const std::vector<Pose> kBuildingWalk = Walk({-1.5f, 1.5f, 0}, {1.5f, 1.5f, 0}, 
 class Mapping : public testing::Test {
 protected:
     Localizer LocalizerFor(MotionSensor builder = MotionSensor()) {
-        return Localizer(std::make_shared<KnownPlace>(MapOf(hall, kBuildingWalk, builder)));
+        return Localizer(std::make_shared<KnownPlace>(MapOf(hall, kBuildingWalk, std::move(builder))));
     }
 
     /// Holds the camera still for some pictures.

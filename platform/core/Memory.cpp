@@ -14,8 +14,9 @@ constexpr int kKeptBytes = 128 << 10;
 }  // namespace
 
 void KeepLittleFreeMemory() {
-    mallopt(M_MMAP_THRESHOLD, kLargeBlockBytes);
-    mallopt(M_TRIM_THRESHOLD, kKeptBytes);
+    // glibc's mallopt takes the allocator's own lock.
+    mallopt(M_MMAP_THRESHOLD, kLargeBlockBytes);  // NOLINT(concurrency-mt-unsafe)
+    mallopt(M_TRIM_THRESHOLD, kKeptBytes);        // NOLINT(concurrency-mt-unsafe)
 }
 
 void ReturnFreeMemory() { malloc_trim(0); }

@@ -14,6 +14,7 @@ namespace {
 /// Fills blocks of these sizes, all held at once, and frees them.
 void UseBlocks(std::size_t size, int count) {
     std::vector<std::vector<std::uint8_t>> blocks;
+    blocks.reserve(count);
     for (int i = 0; i < count; ++i) blocks.emplace_back(size, std::uint8_t(i));
     volatile std::uint8_t sum = 0;
     for (const auto& block : blocks) sum = sum + block.back();

@@ -89,6 +89,7 @@ TEST_F(LightingTest, ASurfaceLooksTheSameWhenItsProgramHasToBeMadeAgain) {
         return SeenAt({0.3f, 0.2f, 0});
     };
     std::vector<Color> first;
+    first.reserve(48);
     for (int kind = 0; kind < 48; ++kind) first.push_back(look(kind));
     graphics.ForgetUnusedPrograms();
     for (int kind = 0; kind < 48; ++kind) EXPECT_THAT(look(kind), NearColor(first[kind], 0)) << kind;

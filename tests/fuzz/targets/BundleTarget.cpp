@@ -46,6 +46,8 @@ void SpellOutFields(Json& json) {
         for (const auto& [name, value] : FieldList::Of(*made).GetAll()) {
             const bool plain =
                 !std::holds_alternative<Quaternion>(value) && !std::holds_alternative<std::monostate>(value);
+            // The analyser loses track of the structured binding inside the lambda.
+            // NOLINTNEXTLINE(clang-analyzer-core.CallAndMessage)
             if (plain && !component.contains(name)) Guarded([&] { component[name] = *JsonOfValue(value); });
         }
     }

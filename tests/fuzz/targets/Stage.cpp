@@ -34,9 +34,14 @@ std::vector<Vector2> PlacesToTouch() {
 }  // namespace
 
 Stage::Stage() {
-    // Inputs name servers, and none of them is to be asked.
-    for (const char* proxy : {"http_proxy", "https_proxy"}) setenv(proxy, "http://127.0.0.1:1", true);
-    for (const char* exceptions : {"no_proxy", "NO_PROXY"}) unsetenv(exceptions);
+    // Inputs name servers, and none of them is to be asked. This is before the stage makes a player, whose
+    // threads read the environment.
+    for (const char* proxy : {"http_proxy", "https_proxy"}) {
+        setenv(proxy, "http://127.0.0.1:1", true);  // NOLINT(concurrency-mt-unsafe)
+    }
+    for (const char* exceptions : {"no_proxy", "NO_PROXY"}) {
+        unsetenv(exceptions);  // NOLINT(concurrency-mt-unsafe)
+    }
 }
 
 Play& Stage::Next() {

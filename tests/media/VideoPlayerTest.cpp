@@ -89,7 +89,8 @@ TEST_F(Video, LoopsWithoutAGapAndKeepsItsSoundInStep) {
         EXPECT_THAT(Shown(1), ElementsAre(frame % 18));
         const int pitches[] = {300, 900, 0};
         if (frame % 6 == 0) continue;
-        EXPECT_NEAR(Pitch(), pitches[frame % 18 / 6], 35) << frame;
+        const int tone = frame % 18 / 6;
+        EXPECT_NEAR(Pitch(), pitches[tone], 35) << frame;
     }
     EXPECT_EQ(passes, 4);
 

@@ -8,13 +8,23 @@
 namespace arshow {
 namespace {
 
+/// The display that graphics open, and keep open once they are gone.
+EGLDisplay OpenDisplay() {
+    const Graphics opensTheDisplay({});
+    return eglGetCurrentDisplay();
+}
+
 /// A context with a surface of its own, as a host's window has.
 class PresentTest : public testing::Test {
-protected:
-    PresentTest() {
-        const Graphics opensTheDisplay({});
-        display = eglGetCurrentDisplay();
+public:
+    ~PresentTest() override {
+        eglReleaseThread();
+        eglDestroySurface(display, surface);
+        eglDestroyContext(display, context);
     }
+
+protected:
+    PresentTest() : display(OpenDisplay()) {}
 
     void SetUp() override {
         const EGLint needs[] = {EGL_RENDERABLE_TYPE,
@@ -32,12 +42,6 @@ protected:
         context = eglCreateContext(display, config, EGL_NO_CONTEXT, version);
         surface = eglCreatePbufferSurface(display, config, extent);
         ASSERT_TRUE(eglMakeCurrent(display, surface, surface, context));
-    }
-
-    ~PresentTest() override {
-        eglReleaseThread();
-        eglDestroySurface(display, surface);
-        eglDestroyContext(display, context);
     }
 
     Picture ReadSurface() const {

@@ -24,7 +24,7 @@ std::vector<Vector2> ColliderPoints() {
     for (const auto& collider : World::Get().Live<Collider>()) {
         const Vector3 middle = collider->Self()->PointToWorld(collider->LocalHull().Box().center);
         const Vector3 seen = Camera::Main()->WorldToScreen(middle);
-        if (seen.z > 0 && Screen().Contains(seen)) points.push_back(seen);
+        if (seen.z > 0 && Screen().Contains(seen)) points.emplace_back(seen);
     }
     return points;
 }

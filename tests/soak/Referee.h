@@ -10,6 +10,8 @@ namespace arshow::soak {
 class Referee {
 public:
     explicit Referee(Mailbox& mailbox);
+    Referee(const Referee&) = delete;
+    Referee& operator=(const Referee&) = delete;
     ~Referee();
 
     bool IsReady(const std::string& taskID) const;

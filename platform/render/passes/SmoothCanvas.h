@@ -1,7 +1,7 @@
 #pragma once
 
 #include "render/Texture.h"
-#include "render/gl/Handle.h"
+#include "render/gl/Renderbuffer.h"
 
 namespace arshow::passes {
 
@@ -15,10 +15,12 @@ public:
     void Resolve(const TexelRegion& region);
 
 private:
+    /// What every OpenGL ES 3.0 card can do.
+    static constexpr int kSamples = 4;
+
     gl::FramebufferHandle framebuffer;
-    gl::RenderbufferHandle color;
-    gl::RenderbufferHandle depth;
-    Size size;
+    gl::Renderbuffer color{GL_RGBA8, kSamples};
+    gl::Renderbuffer depth{GL_DEPTH_COMPONENT24, kSamples};
 };
 
 }  // namespace arshow::passes

@@ -67,7 +67,7 @@ void ViewPainter::PaintView(RenderTexture& target, const DrawList& list, const V
         Bind(target);
         smoothCanvas.Resolve(region);
     } else {
-        AttachDepth(pass.targetSize);
+        depth.Attach(GL_DEPTH_ATTACHMENT, pass.targetSize);
         FillTarget(view, pass.targetSize);
         BeginRegion(region);
         PaintItems(visible, pass);
@@ -89,15 +89,6 @@ DrawItem ViewPainter::WithShadowDrawn(DrawItem catcher, Pass pass) {
     painter.Paint(catcher, pass, DepthUse::None);
     catcher.texture = flatShadow;
     return catcher;
-}
-
-void ViewPainter::AttachDepth(Size targetSize) {
-    glBindRenderbuffer(GL_RENDERBUFFER, depth.Id());
-    if (glm::max(depthSize, targetSize) != depthSize) {
-        depthSize = glm::max(depthSize, targetSize);
-        glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, depthSize.x, depthSize.y);
-    }
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depth.Id());
 }
 
 void ViewPainter::FillTarget(const View& view, Size targetSize) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "render/gl/Renderbuffer.h"
 #include "render/passes/ShadowMap.h"
 #include "render/passes/SmoothCanvas.h"
 
@@ -40,16 +41,13 @@ private:
     void PaintBackground(const View& view, Size targetSize);
     /// Draws a flat catcher from the light, and returns one that only looks its shadow up there.
     DrawItem WithShadowDrawn(DrawItem catcher, Pass pass);
-    /// Gives the bound target the depth buffer.
-    void AttachDepth(Size targetSize);
 
     Painter painter;
     ShadowMap shadowMap;
     SmoothCanvas smoothCanvas;
     Shared<RenderTexture> flatShadow;
     /// One serves every target that is drawn into without the canvas, since each view clears what it uses.
-    gl::RenderbufferHandle depth;
-    Size depthSize;
+    gl::Renderbuffer depth{GL_DEPTH_COMPONENT24, 0};
 };
 
 }  // namespace arshow::passes

@@ -11,13 +11,6 @@
 namespace arshow {
 namespace {
 
-/// The sanitizers bring allocators of their own, which hold on to what is freed for a while.
-#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
-constexpr bool kOwnAllocator = true;
-#else
-constexpr bool kOwnAllocator = false;
-#endif
-
 /// Fills blocks of these sizes, all held at once, and frees them.
 void UseBlocks(std::size_t size, int count) {
     std::vector<std::vector<std::uint8_t>> blocks;
@@ -28,7 +21,8 @@ void UseBlocks(std::size_t size, int count) {
 }
 
 TEST(Memory, AThreadThatOnceFreedALargePictureKeepsLittleOfWhatItFreesLater) {
-    if (kOwnAllocator) GTEST_SKIP() << "The allocator is the sanitizer's";
+    // Under the sanitizers the allocator that this governs is not there.
+    if (!kResidentMemoryTells) GTEST_SKIP() << "The allocator is the sanitizer's";
     KeepLittleFreeMemory();
     const double before = ResidentMegabytes();
     std::jthread([] {

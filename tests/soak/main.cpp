@@ -16,8 +16,6 @@ namespace {
 constexpr int kSettlingTasks = 30;
 constexpr double kMemoryAllowance = 1.05;
 constexpr float kPatienceSeconds = 10;
-/// The sanitizers keep freed memory for themselves, and find leaks their own way.
-constexpr bool kJudgesMemory = !ARSHOW_SANITIZED;
 
 /// What a player holds between tasks.
 struct Holdings {
@@ -45,7 +43,7 @@ public:
         Expect(last.threads == idle.threads, "threads are left");
         Expect(last.files == idle.files, "files are left open");
         Expect(last.graphicsObjects == idle.graphicsObjects, "graphics objects are left");
-        if (settled && kJudgesMemory) {
+        if (settled && kResidentMemoryTells) {
             Expect(last.megabytes <= settled->megabytes * kMemoryAllowance, "the resident memory has grown");
         }
         for (const auto& [word, count] : referee.Heard()) fmt::print("{:>5} {}\n", count, word);

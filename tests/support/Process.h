@@ -3,6 +3,10 @@
 // What this process holds, as the kernel counts it.
 namespace arshow {
 
+/// The sanitizers bring allocators of their own, which hold on to what is freed for a while: what is resident
+/// then tells little of what the program keeps.
+inline constexpr bool kResidentMemoryTells = !ARSHOW_SANITIZED;
+
 double ResidentMegabytes();
 /// The most that has been resident at once.
 double PeakResidentMegabytes();

@@ -3,6 +3,8 @@
 #include <filesystem>
 
 #include "core/Files.h"
+#include "core/Memory.h"
+#include "render/Graphics.h"
 
 namespace arshow {
 namespace {
@@ -21,6 +23,11 @@ Application::Application(ApplicationSettings given) : settings(std::move(given))
         settings.cacheFolder.empty() ? settings.dataFolder : Absolute(settings.cacheFolder);
     if (settings.maps.empty()) settings.maps = JoinInside(settings.dataFolder, "maps");
     if (settings.maps.find("://") == std::string::npos) settings.maps = Absolute(settings.maps);
+}
+
+void Application::LetGoOfUnused() {
+    Graphics::Get().ForgetUnusedPrograms();
+    ReturnFreeMemory();
 }
 
 }  // namespace arshow

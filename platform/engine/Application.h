@@ -30,6 +30,11 @@ public:
 
     const ApplicationSettings& Settings() const { return settings; }
 
+    /// For an application that has become idle: gives back the shader programs it no longer draws with, which
+    /// are made again when needed, and the memory that the allocator keeps for later. Takes some
+    /// milliseconds.
+    void LetGoOfUnused();
+
     /// Wishes that the host reads and honours.
     bool runInBackground = false;
     bool keepScreenAwake = false;

@@ -8,7 +8,6 @@
 #include "animation/Tween.h"
 #include "bridge/ErrorFormate.h"
 #include "bridge/LibraryBridge.h"
-#include "core/Memory.h"
 #include "engine/Application.h"
 #include "render/Graphics.h"
 #include "scanning/ScanManagerBasic.h"
@@ -165,8 +164,7 @@ void Commander::OnSceneLoaded(const std::string& name) {
     if (name != kNullScene) return;
     World::Get().CallAfter(this, kSecondsUntilIdle, [this] {
         if (IsBusy()) return;
-        Graphics::Get().ForgetUnusedPrograms();
-        ReturnFreeMemory();
+        Application::Get().LetGoOfUnused();
     });
 }
 

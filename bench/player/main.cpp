@@ -3,6 +3,7 @@
 
 #include "core/Error.h"
 #include "desktop/Walkthrough.h"
+#include "device/Room.h"
 #include "kit/Play.h"
 #include "media/Pictures.h"
 #include "support/Goals.h"
@@ -69,13 +70,30 @@ void LargePictures() {
     bench::ReportRatio("20 pictures of 2048x2048 are ready, to decoding them in turn", timings, 0.5);
 }
 
-/// The simulated room and the software renderer, which a phone would not hold, count towards the show.
+/// Has the room's camera look every way once, so that each of its sides is painted.
+void LookRound(Room& room) {
+    room.StartCamera();
+    const Vector3 at = room.Carried().position;
+    // Never straight up or down, which leaves the camera's roll undefined.
+    for (const Vector3& look :
+         {kForward, kRight, -kForward, -kRight, kUp + 0.01f * kForward, -kUp + 0.01f * kForward}) {
+        room.Carry({at, LookRotation(look)});
+        room.Step(Desktop::kHeadlessFrameSeconds);
+    }
+    room.StopCamera();
+}
+
+/// The simulated room stands in for the phone's camera and the world before it, which the player does not
+/// hold: the idle player is measured once the room has been painted. The software renderer counts towards the
+/// show.
 void ImageShowMemory() {
     Play play({.screen = GraphicsSettings().screen});
+    LookRound(*play.desktop.FindRoom());
     play.Wait(1);
     const double idle = ResidentMegabytes();
+    ForgetPeakResidentMemory();
     RunWalkthrough(play, SamplePath("walks/image.lua"));
-    bench::ReportAtMost(fmt::format("The image show's peak memory over the idle player's {:.0f} MB", idle),
+    bench::ReportAtMost(fmt::format("The image show, over the idle player ({:.0f} MB, room painted)", idle),
                         PeakResidentMegabytes() - idle, 100, "MB");
 }
 
@@ -83,7 +101,7 @@ void ImageShowMemory() {
 }  // namespace arshow
 
 int main() {
-    arshow::ImageShowMemory();  // First, while nothing else has raised the peak.
+    arshow::ImageShowMemory();
     arshow::ManyAssets();
     arshow::LargePictures();
 }

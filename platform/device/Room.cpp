@@ -27,6 +27,8 @@ Room::Room(const std::string& file, float horizontalFieldOfView)
 
 Room::Room(RoomPlan given, float horizontalFieldOfView)
     : plan(std::move(given)), fieldOfView(horizontalFieldOfView), scenery(std::make_unique<Scenery>(plan)) {
+    // Only the scenery draws the posters, and it lets go of their pictures once the graphics card has them.
+    plan.posters.clear();
     Carry({plan.start.at, LookRotation(plan.start.look - plan.start.at)});
 }
 

@@ -24,6 +24,12 @@ double ResidentMegabytes() { return Megabytes(Status("VmRSS")); }
 
 double PeakResidentMegabytes() { return Megabytes(Status("VmHWM")); }
 
+void ForgetPeakResidentMemory() {
+    std::ofstream clear("/proc/self/clear_refs");
+    clear << "5";
+    if (!clear.flush()) throw Error("The peak of resident memory cannot be reset here");
+}
+
 int ThreadCount() {
     int count = 0;
     for (const auto& thread : std::filesystem::directory_iterator("/proc/self/task")) {

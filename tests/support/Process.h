@@ -10,6 +10,8 @@ inline constexpr bool kResidentMemoryTells = !ARSHOW_SANITIZED;
 double ResidentMegabytes();
 /// The most that has been resident at once.
 double PeakResidentMegabytes();
+/// From here on, the peak is what is resident now.
+void ForgetPeakResidentMemory();
 /// But for those that Mesa starts, and keeps, when it has shaders to write into its cache.
 int ThreadCount();
 int OpenFileCount();

@@ -17,11 +17,12 @@ constexpr float kPictureSideMetres = 6.4f;
 constexpr float kLightCellMetres = 0.25f;
 constexpr int kMostLightCells = 48;
 
-Shared<Material> UnlitMaterial(std::shared_ptr<const Picture> picture, Wrap wrap,
-                               PictureTexture::Texels texels = PictureTexture::Texels::Kept) {
+/// Its picture is let go of once uploaded.
+Shared<Material> UnlitMaterial(std::shared_ptr<const Picture> picture, Wrap wrap) {
     auto material = Make<Material>();
     material->shading = Shading::Unlit;
-    material->texture = Make<PictureTexture>(std::move(picture), PictureTexture::Mipmaps::On, texels);
+    material->texture = Make<PictureTexture>(std::move(picture), PictureTexture::Mipmaps::On,
+                                             PictureTexture::Texels::LetGoOnceUploaded);
     material->texture->wrapU = material->texture->wrapV = wrap;
     return material;
 }
@@ -101,8 +102,7 @@ DrawItem Scenery::Paint(const Face& face, float texelsPerMetre) {
             break;
     }
     return {.mesh = LitMesh(face.surface, metres),
-            .material = UnlitMaterial(std::make_shared<const Picture>(painter.Finish()), Wrap::Mirror,
-                                      PictureTexture::Texels::LetGoOnceUploaded)};
+            .material = UnlitMaterial(std::make_shared<const Picture>(painter.Finish()), Wrap::Mirror)};
 }
 
 Picture Scenery::Photograph(const Pose& eye, const Intrinsics& intrinsics) {

@@ -51,8 +51,7 @@ void World::LoadScene(std::string_view name) {
 
 void World::SwitchScene() {
     if (!requestedScene) return;
-    const std::string name = std::move(*requestedScene);
-    requestedScene.reset();
+    const std::string name = *std::exchange(requestedScene, std::nullopt);
     DestroyRoots(false);
     sceneName = name;
     BuildScene(scenes.at(name));

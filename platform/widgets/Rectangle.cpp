@@ -95,10 +95,7 @@ Rectangle& Rectangle::Current() const {
 }
 
 void Rectangle::Place(const Rect& parent) {
-    if (anchor) {
-        anchorMin = anchorMax = *anchor;
-        anchor.reset();
-    }
+    if (anchor) anchorMin = anchorMax = *std::exchange(anchor, std::nullopt);
     const auto object = Self();
     if (const auto canvas = Find<Canvas>(); canvas && canvas->space == CanvasSpace::Screen) {
         sizeDelta = canvas->FitToScreen();

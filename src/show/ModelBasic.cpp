@@ -105,11 +105,7 @@ void ModelBasic::PlaceMaskPlane(bool onImage) const {
 void ModelBasic::StopRising() {
     tween.Kill();
     // An operator's objects are shown again where they are, which must not be half-way up.
-    if (restingPlace) {
-        const Vector3 rest = *restingPlace;
-        restingPlace.reset();
-        SetLocalPosition(rest);
-    }
+    if (restingPlace) SetLocalPosition(*std::exchange(restingPlace, {}));
 }
 
 const Bounds& ModelBasic::GetBounds() {

@@ -37,8 +37,7 @@ Stretch VideoFeed::Decode(double until, std::size_t maxFrames) {
     do {
         const bool followsPass = !first && pictures.AtEnd();
         if (followsPass) BeginNextPass(stretch.sound);
-        VideoDecoder::Frame frame = first ? std::move(*first) : pictures.Take();
-        first.reset();
+        VideoDecoder::Frame frame = first ? *std::exchange(first, std::nullopt) : pictures.Take();
         stretch.frames.push_back(
             {ToPlanes(std::move(frame.picture)), frame.index, passStart + frame.seconds, followsPass});
     } while (stretch.frames.back().seconds < until && stretch.frames.size() < maxFrames);

@@ -67,18 +67,20 @@ std::string Source(const ShaderVariant& variant, std::vector<const char*> files)
 
 gl::Program& Shaders::Use(const ShaderVariant& variant) {
     auto known = programs.find(variant);
-    if (known == programs.end()) {
+    const bool isNew = known == programs.end();
+    if (isNew) {
         MakeRoom();
         const std::string vertex = Source(variant, {"surface.vert"});
         const std::string fragment = Source(variant, FragmentFiles(variant.kind));
         known = programs.try_emplace(variant, vertex, fragment).first;
-        known->second.program.Use();
-        for (int unit = 0; unit < std::ssize(kSamplers); ++unit)
-            known->second.program.Set(kSamplers[unit], unit);
     }
-    known->second.lastFrame = frame;
-    known->second.program.Use();
-    return known->second.program;
+    Entry& entry = known->second;
+    entry.lastFrame = frame;
+    entry.program.Use();
+    if (isNew) {
+        for (int unit = 0; unit < std::ssize(kSamplers); ++unit) entry.program.Set(kSamplers[unit], unit);
+    }
+    return entry.program;
 }
 
 void Shaders::ForgetUnused() {

@@ -61,8 +61,7 @@ Play& Stage::Idle() {
 }
 
 bool Stage::Perform(const std::string& command, unsigned seed) {
-    Next();
-    ++commands;
+    Idle();
     const bool ready = Load(command);
     if (play->desktop.player.IsBusy()) {
         Dice dice(seed);

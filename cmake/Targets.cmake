@@ -10,13 +10,21 @@ function(arshow_add_subdirectories parent)
 endfunction()
 
 # arshow_floor(<name> [ON <lower folders>] [WRAPS <libraries>])
-# A folder of platform/. The libraries it wraps stay private to it.
+# A folder of platform/ or src/. It sees its own headers and those of the floors it stands on and no others, so
+# that an include from a floor above, or from one beside it, fails to compile. The libraries it wraps stay
+# private to it.
 function(arshow_floor name)
     cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "ON;WRAPS")
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS *.cpp)
     list(TRANSFORM arg_ON PREPEND arshow_)
+    # Each floor's headers are reached through a folder of their own that holds only a link to the floor.
+    cmake_path(GET CMAKE_CURRENT_SOURCE_DIR PARENT_PATH layer)
+    cmake_path(GET layer FILENAME layer)
+    set(headers ${PROJECT_BINARY_DIR}/floors/${layer}/${name})
+    file(MAKE_DIRECTORY ${headers})
+    file(CREATE_LINK ${CMAKE_CURRENT_SOURCE_DIR} ${headers}/${name} SYMBOLIC)
     add_library(arshow_${name} STATIC ${sources})
-    target_include_directories(arshow_${name} PUBLIC ${PROJECT_SOURCE_DIR}/platform)
+    target_include_directories(arshow_${name} PUBLIC ${headers})
     target_link_libraries(arshow_${name} PUBLIC ${arg_ON} PRIVATE ${arg_WRAPS})
 endfunction()
 

@@ -29,8 +29,8 @@ void WarnUnfinished(const AssetBasic& asset) {
 void ResourcesManager::Awake() {
     LastCreated::Awake();
     const auto commander = Commander::Instance();
-    resourcesFullPath = commander ? commander->resourcesFullPath : StreamingAssetsFolder();
-    resourcesSimplePath = commander ? commander->resourcesSimplePath : StreamingAssetsFolder();
+    resourcesFullPath = commander ? CurrentCommand().resourcesFullPath : StreamingAssetsFolder();
+    resourcesSimplePath = commander ? CurrentCommand().resourcesSimplePath : StreamingAssetsFolder();
 }
 
 void ResourcesManager::LoadSound(Owner owner, const std::string& path, Answer<AudioClip> loadfinish) {

@@ -6,8 +6,7 @@
 namespace arshow {
 
 void LanguageManager::Awake() {
-    const auto commander = Commander::Instance();
-    switch (commander ? commander->language : Language::zh_Simp) {
+    switch (CurrentCommand().language) {
         case Language::zh_Trad:
             language = Make<LanguageTraditionalChinese>();
             break;

@@ -118,7 +118,7 @@ void ControlPlaneOld::Change() {
 
 void ControlPlaneOld::Reset() {
     if (!Resolve()) return;
-    const ScanMode mode = Commander::Instance()->scanMode;
+    const ScanMode mode = CurrentCommand().scanMode;
     if (mode == ScanMode::MegaTrackCollect) controlObject->SetPosition(Camera::Main()->Self()->Position());
     if (mode == ScanMode::ImageTrackCollect) controlObject->Get<ObjectBasic>()->SetInitLocal();
     Refresh();

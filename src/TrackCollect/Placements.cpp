@@ -34,7 +34,7 @@ std::string UploadText() {
         records.push_back(PlacementJson(*object));
     const auto light = LightControl::Instance();
     if (light->GetShadows() != ShadowMode::None) records.push_back(ToJson(light->GetShadowPlane()));
-    return fmt::format(R"({{"taskId":{},"data":[{}]}})", TaskIdJson(Commander::Instance()->taskID),
+    return fmt::format(R"({{"taskId":{},"data":[{}]}})", TaskIdJson(CurrentCommand().taskID),
                        fmt::join(records, ","));
 }
 

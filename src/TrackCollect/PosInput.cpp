@@ -34,14 +34,14 @@ void PosInput::Start() {
 void PosInput::Refresh() {
     const auto object = controlObj->Find<ObjectBasic>();
     camPosButton->Self()->SetActive(object && !object->isFollowDevice);
-    const ScanMode mode = Commander::Instance()->scanMode;
+    const ScanMode mode = CurrentCommand().scanMode;
     if (mode == ScanMode::MegaTrackCollect || mode == ScanMode::SMapTrackCollect) BringPoint();
     ShowOwnValues();
 }
 
 void PosInput::Type(int axis, float value) {
     SetAxis(axis, value);
-    if (Commander::Instance()->scanMode == ScanMode::MegaTrackCollect) BringPoint();
+    if (CurrentCommand().scanMode == ScanMode::MegaTrackCollect) BringPoint();
 }
 
 void PosInput::Step(int axis, float from, float by) {

@@ -25,7 +25,7 @@ std::size_t RuleIndex(const auto& list, const std::string& value) {
 void ScaleInput::ChangeLanguage() {
     const auto language = LanguageManager::Instance();
     allRuleValues = language->GetControlPlaneSizeRuleAll();
-    const bool offersFitting = Commander::Instance()->scanMode == ScanMode::ImageTrackCollect;
+    const bool offersFitting = CurrentCommand().scanMode == ScanMode::ImageTrackCollect;
     sizeRuleDropDownValue = offersFitting ? allRuleValues : language->GetControlPlaneSizeRule();
     sizeRuleDP->AddContents(sizeRuleDropDownValue);
     ShowWords(*fuDu->Child("Title")->Get<Label>());

@@ -4,18 +4,11 @@
 
 #include <algorithm>
 
-#include "AssetLoader/ResourcesManager.h"
 #include "animation/Tween.h"
 #include "bridge/ErrorFormate.h"
 #include "bridge/LibraryBridge.h"
 #include "engine/Application.h"
 #include "render/Graphics.h"
-#include "scanning/ScanManagerBasic.h"
-#include "scanning/sparse/SMapTrackCollectMapUIControl.h"
-#include "show/ShowManager.h"
-#include "ui/CaptureControl.h"
-#include "ui/LightControl.h"
-#include "ui/UIControlBasic.h"
 
 namespace arshow {
 namespace {
@@ -38,17 +31,6 @@ Action StatusFor(std::string_view backValue) {
     return LibraryBridge::UnityBack;
 }
 
-/// One manager that fails to release must not keep the task from ending.
-template <class Manager>
-void Release(const Ref<Manager>& manager) {
-    if (manager) Guarded([&] { manager->Release(); });
-}
-
-void ReleaseTweensAndAssets() {
-    KillAllTweens();
-    Release(ResourcesManager::Instance());
-}
-
 void LeaveForNull() {
     Graphics::Get().ClearScreen();
     World::Get().LoadScene(kNullScene);
@@ -63,9 +45,12 @@ CheckedCommand ReadCommand(const std::string& text) {
     return {std::move(command), language};
 }
 
-PlayMode CurrentPlayMode() {
-    return Commander::Instance() ? Commander::Instance()->playMode : PlayMode::None;
+const CommandRecord& CurrentCommand() {
+    static const CommandRecord none;
+    return Commander::Instance() ? Commander::Instance()->Current() : none;
 }
+
+PlayMode CurrentPlayMode() { return CurrentCommand().playMode; }
 
 std::string StreamingAssetsFolder() { return CurrentFolder() + "/StreamingAssets"; }
 
@@ -85,7 +70,7 @@ void Commander::Start() {
     const std::string testFile =
         (onAndroid ? application.Settings().dataFolder : StreamingAssetsFolder()) + "/json.json";
     if (FileExists(testFile)) {
-        isTest = true;
+        current.isTest = true;
         ReadJson(testFile);
     } else {
         LibraryBridge::UnityInit();
@@ -113,16 +98,16 @@ void Commander::UnityMethod(const std::string& value) {
     auto [command, commandLanguage] = ReadCommand(value);
 
     SendDueStatus();
-    arLoadCompleted = showLoadCompleted = sendFinished = false;
-    lineID = std::move(command.lineID);
+    current.arLoadCompleted = current.showLoadCompleted = current.sendFinished = false;
+    current.lineID = std::move(command.lineID);
     SetResourceRoots();
-    scanInfo = command.scanInfo;
-    assets = std::move(command.assets);
-    taskID = std::move(command.taskID);
-    shadowInfo = command.shadowInfo;
-    useCapture = command.useCapture;
-    addLight = command.addLight;
-    language = commandLanguage;
+    current.scanInfo = command.scanInfo;
+    current.assets = std::move(command.assets);
+    current.taskID = std::move(command.taskID);
+    current.shadowInfo = command.shadowInfo;
+    current.useCapture = command.useCapture;
+    current.addLight = command.addLight;
+    current.language = commandLanguage;
 
     ReleaseSceneToNull();
     SelectScanMode(command.scanMode);
@@ -132,15 +117,15 @@ void Commander::SetResourceRoots() {
     const ApplicationSettings& settings = Application::Get().Settings();
     switch (settings.platform) {
         case Platform::Desktop:
-            resourcesFullPath = resourcesSimplePath = StreamingAssetsFolder();
+            current.resourcesFullPath = current.resourcesSimplePath = StreamingAssetsFolder();
             break;
         case Platform::Android:
-            resourcesSimplePath = settings.dataFolder + "/resource/" + lineID;
-            resourcesFullPath = "jar:file://" + resourcesSimplePath;
+            current.resourcesSimplePath = settings.dataFolder + "/resource/" + current.lineID;
+            current.resourcesFullPath = "jar:file://" + current.resourcesSimplePath;
             break;
         case Platform::IPhone:
-            resourcesSimplePath = settings.cacheFolder + "/" + lineID;
-            resourcesFullPath = "file://" + resourcesSimplePath;
+            current.resourcesSimplePath = settings.cacheFolder + "/" + current.lineID;
+            current.resourcesFullPath = "file://" + current.resourcesSimplePath;
             break;
     }
 }
@@ -152,8 +137,8 @@ void Commander::SelectScanMode(std::string_view value) {
         if (task == Task::Loading) World::Get().LoadScene(kNullScene);
         throw Error("The command's scanMode \"{}\" names no scene", value);
     }
-    scanMode = mode->scanMode;
-    playMode = mode->playMode;
+    current.scanMode = mode->scanMode;
+    current.playMode = mode->playMode;
     task = Task::Loading;
     World::Get().LoadScene(value);
 }
@@ -169,28 +154,27 @@ void Commander::OnSceneLoaded(const std::string& name) {
 }
 
 void Commander::LoadCompleted() {
-    const bool showReady = showLoadCompleted || scanMode == ScanMode::SMapTrackCollectMap;
-    if (task != Task::Running || !arLoadCompleted || !showReady || sendFinished) return;
-    sendFinished = true;
+    const bool showReady = current.showLoadCompleted || current.scanMode == ScanMode::SMapTrackCollectMap;
+    if (task != Task::Running || !current.arLoadCompleted || !showReady || current.sendFinished) return;
+    current.sendFinished = true;
     LibraryBridge::UnityLoadFinish();
-    if (const auto ui = UIControlBasic::Existing()) ui->OpenAnimation();
-    if (const auto ui = SMapTrackCollectMapUIControl::Instance()) ui->OpenAnimation();
+    Take(&TaskParts::OpenAnimation);
 }
 
 void Commander::Back(std::string_view value) {
-    if (playMode == PlayMode::Play) ReleaseScene(value);
+    if (current.playMode == PlayMode::Play) ReleaseScene(value);
 }
 
 void Commander::ReleaseScene(std::string_view backValue) {
     if (!EndTask()) return;
     dueStatus = StatusFor(backValue);
     StopRecording();
-    if (scanMode != ScanMode::SMapTrackCollectMap) {
-        if (const auto ui = UIControlBasic::Existing()) ui->OpenMask();
-        Release(LightControl::Existing());
+    if (current.scanMode != ScanMode::SMapTrackCollectMap) {
+        Take(&TaskParts::OpenMask);
+        Take(&TaskParts::ReleaseShadowPlane);
     }
-    Release(ScanManagerBasic::Existing());
-    Release(ShowManager::Existing());
+    Take(&TaskParts::ReleaseScanManager);
+    Take(&TaskParts::ReleaseShowManager);
     ReleaseTweensAndAssets();
     LeaveForNull();
 }
@@ -198,18 +182,18 @@ void Commander::ReleaseScene(std::string_view backValue) {
 void Commander::ReleaseSceneToNull() {
     if (!EndTask()) return;
     StopRecording();
-    if (const auto ui = UIControlBasic::Existing()) ui->CloseScanEffect();
-    Release(ScanManagerBasic::Existing());
-    Release(ShowManager::Existing());
+    Take(&TaskParts::CloseScanEffect);
+    Take(&TaskParts::ReleaseScanManager);
+    Take(&TaskParts::ReleaseShowManager);
     ReleaseTweensAndAssets();
-    Release(LightControl::Existing());
+    Take(&TaskParts::ReleaseShadowPlane);
     LeaveForNull();
 }
 
 void Commander::SMapCollectMapRelease() {
     if (!EndTask()) return;
-    Release(ShowManager::Existing());
-    Release(ScanManagerBasic::Existing());
+    Take(&TaskParts::ReleaseShowManager);
+    Take(&TaskParts::ReleaseScanManager);
     ReleaseTweensAndAssets();
     LeaveForNull();
 }
@@ -225,7 +209,17 @@ bool Commander::EndTask() {
 }
 
 void Commander::StopRecording() const {
-    if (playMode == PlayMode::Play && CaptureControl::Instance()) CaptureControl::Instance()->StopCapture();
+    if (current.playMode == PlayMode::Play) Take(&TaskParts::StopCapture);
+}
+
+void Commander::Take(void (TaskParts::*step)()) {
+    // One part that fails must not keep the task from ending.
+    if (taskParts) Guarded([&] { (*taskParts.*step)(); });
+}
+
+void Commander::ReleaseTweensAndAssets() {
+    KillAllTweens();
+    Take(&TaskParts::ReleaseAssets);
 }
 
 void Commander::SendDueStatus() {

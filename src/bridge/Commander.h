@@ -1,9 +1,11 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 
 #include "bridge/JsonFormate.h"
 #include "bridge/Modes.h"
+#include "bridge/TaskParts.h"
 #include "common/Singleton.h"
 
 namespace arshow {
@@ -15,6 +17,29 @@ inline constexpr std::string_view kNullScene = "Null";
 struct CheckedCommand {
     JsonFormate fields;
     Language language = Language::zh_Simp;
+};
+
+/// What the current command said, and how far its task has loaded. All but the three flags keep their values
+/// after a task has ended, until the next command replaces them.
+struct CommandRecord {
+    ScanMode scanMode = ScanMode::MegaTrack;
+    PlayMode playMode = PlayMode::None;
+    /// The route's folder as an address and as a plain path.
+    std::string resourcesFullPath;
+    std::string resourcesSimplePath;
+    JsonObject scanInfo;
+    std::vector<JsonObject> assets;
+    /// The test command file was found, so the host hears nothing.
+    bool isTest = false;
+    std::optional<std::string> taskID;
+    std::string lineID;
+    bool useCapture = false;
+    JsonObject shadowInfo;
+    Language language = Language::zh_Simp;
+    bool addLight = false;
+    bool arLoadCompleted = false;
+    bool showLoadCompleted = false;
+    bool sendFinished = false;
 };
 
 /// Reads the host's text as a command. One that is refused throws an error that names the field.
@@ -51,24 +76,16 @@ public:
     /// Looks for the test command, or greets the host.
     void Start() override;
 
-    ScanMode scanMode = ScanMode::MegaTrack;
-    PlayMode playMode = PlayMode::None;
-    /// The route's folder as an address and as a plain path.
-    std::string resourcesFullPath;
-    std::string resourcesSimplePath;
-    JsonObject scanInfo;
-    std::vector<JsonObject> assets;
-    /// The test command file was found, so the host hears nothing.
-    bool isTest = false;
-    std::optional<std::string> taskID;
-    std::string lineID;
-    bool useCapture = false;
-    JsonObject shadowInfo;
-    Language language = Language::zh_Simp;
-    bool addLight = false;
-    bool arLoadCompleted = false;
-    bool showLoadCompleted = false;
-    bool sendFinished = false;
+    /// The parts of the mode scenes that the Commander takes down, for the life of the process.
+    static void SetTaskParts(std::unique_ptr<TaskParts> parts) { taskParts = std::move(parts); }
+
+    /// The current command, which only the Commander writes.
+    const CommandRecord& Current() const { return current; }
+
+    /// The tracking session runs, or the show's every object has been made. Each caller then calls
+    /// LoadCompleted.
+    void SetArLoadCompleted() { current.arLoadCompleted = true; }
+    void SetShowLoadCompleted() { current.showLoadCompleted = true; }
 
 protected:
     void Awake() override;
@@ -84,12 +101,21 @@ private:
     /// False when there is no running task to end.
     bool EndTask();
     void StopRecording() const;
+    /// Has the scene's part do that step, if the player named the parts.
+    static void Take(void (TaskParts::*step)());
+    static void ReleaseTweensAndAssets();
     void SendDueStatus();
 
+    static inline std::unique_ptr<TaskParts> taskParts;
+
+    CommandRecord current;
     Task task = Task::None;
     Action dueStatus;
     std::optional<LogHook> logHook;
 };
+
+/// The Commander's current command; without a Commander, a record of the initial values.
+const CommandRecord& CurrentCommand();
 
 /// The play mode of the current command; none without a Commander.
 PlayMode CurrentPlayMode();

@@ -5,7 +5,7 @@
 namespace arshow {
 namespace {
 
-bool IsSilenced() { return !Commander::Instance() || Commander::Instance()->isTest; }
+bool IsSilenced() { return !Commander::Instance() || CurrentCommand().isTest; }
 
 }  // namespace
 

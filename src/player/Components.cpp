@@ -12,6 +12,7 @@
 #include "scanning/plane/SessionComponent.h"
 #include "scanning/sparse/SMapTrackCollectMapUIControl.h"
 #include "scene/Catalog.h"
+#include "show/CaptureControl.h"
 #include "show/MegaObjectBasic.h"
 #include "show/ModelControl.h"
 #include "show/ModelKinds.h"
@@ -25,7 +26,6 @@
 #include "show/behaviours/Turners.h"
 #include "show/media/MediaKinds.h"
 #include "show/script/ScriptKind.h"
-#include "ui/CaptureControl.h"
 #include "ui/DebugText.h"
 #include "ui/LightControl.h"
 

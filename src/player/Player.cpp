@@ -3,6 +3,7 @@
 #include "bridge/Commander.h"
 #include "bridge/LibraryBridge.h"
 #include "player/Components.h"
+#include "player/ModeSceneParts.h"
 #include "scene/Catalog.h"
 #include "scenes/Scenes.h"
 #include "widgets/Widgets.h"
@@ -19,6 +20,7 @@ Player::HostLink::~HostLink() { LibraryBridge::Detach(); }
 Player::Player(const PlayerSettings& settings)
     : branding(settings.alternateBranding), engine(settings.engine) {
     RegisterComponents(Catalog::Get());
+    Commander::SetTaskParts(std::make_unique<ModeSceneParts>());
     AddScenes(World::Get());
     World::Get().LoadScene(kEnterScene);
     World::Get().SwitchScene();

@@ -10,15 +10,15 @@
 namespace arshow {
 
 void ScanManagerBasic::Awake() {
-    if (const auto commander = Commander::Instance()) scanInfo = commander->scanInfo;
-    maskPlane = World::Get().FindObject("MaskPlane");
+    ScanStage::Awake();
+    scanInfo = CurrentCommand().scanInfo;
 }
 
 void ScanManagerBasic::Start() {
     Session = Find<ArSession>();
     if (Session) Session->stateChanged.Listen(this, [this](SessionState state) { OnSessionState(state); });
     HideMaskPlane();
-    if (Commander::Instance() && Commander::Instance()->addLight) LightAddToCamera::Instance()->Add();
+    if (Commander::Instance() && CurrentCommand().addLight) LightAddToCamera::Instance()->Add();
 }
 
 void ScanManagerBasic::OnSessionState(SessionState state) {
@@ -30,7 +30,7 @@ void ScanManagerBasic::OnSessionState(SessionState state) {
 }
 
 void ScanManagerBasic::ReportRunning() {
-    Commander::Instance()->arLoadCompleted = true;
+    Commander::Instance()->SetArLoadCompleted();
     Commander::Instance()->LoadCompleted();
 }
 
@@ -40,17 +40,6 @@ void ScanManagerBasic::Release() {
     for (const auto& target : std::exchange(targetList, {})) {
         if (target) target->Destroy();
     }
-}
-
-Ref<SceneObject> ScanManagerBasic::GetScanTarget(const std::string& targetName) const {
-    for (const auto& target : targetList) {
-        if (target && target->name == targetName) return target;
-    }
-    return nullptr;
-}
-
-void ScanManagerBasic::HideMaskPlane() {
-    if (maskPlane) maskPlane->SetActive(false);
 }
 
 }  // namespace arshow

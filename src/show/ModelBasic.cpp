@@ -6,8 +6,8 @@
 #include "bridge/Commander.h"
 #include "common/Extends.h"
 #include "render/MeshRenderer.h"
-#include "scanning/ScanManagerBasic.h"
 #include "scene/Catalog.h"
+#include "show/ScanStage.h"
 #include "show/behaviours/Movers.h"
 
 namespace arshow {
@@ -16,7 +16,7 @@ namespace {
 constexpr float kRiseDistance = 5;
 constexpr float kRiseSeconds = 2;
 
-bool IsOnImage() { return IsImageMode(Commander::Instance()->scanMode); }
+bool IsOnImage() { return IsImageMode(CurrentCommand().scanMode); }
 
 }  // namespace
 
@@ -42,7 +42,7 @@ void ModelBasic::Hide(Action action) {
     if (!Self()->IsActive()) return;
 
     if (splash) splash->Destroy();
-    ScanManagerBasic::Instance()->HideMaskPlane();
+    ScanStage::Instance()->HideMaskPlane();
     if (action) action();
     OnHide();
     Self()->SetActive(false);
@@ -62,7 +62,7 @@ void ModelBasic::ShowMoveAnimation(Action action) {
 
 void ModelBasic::Rise(const Template& splashTemplate) {
     Self()->SetActive(true);
-    splash = TransformExtends(splashTemplate.Instantiate(ScanManagerBasic::Instance()->MaskPlane()))
+    splash = TransformExtends(splashTemplate.Instantiate(ScanStage::Instance()->MaskPlane()))
                  .SetLocalRotation(FromEuler({90, 0, 0}))
                  .SetLocalPosition({0, 0.03f, 0});
     PlaceMaskPlane(IsOnImage());
@@ -84,11 +84,11 @@ void ModelBasic::FinishRising() {
     }
     if (const Action action = std::exchange(whenRisen, {})) action();
     if (!hasGone) OnShow();
-    ScanManagerBasic::Instance()->HideMaskPlane();
+    ScanStage::Instance()->HideMaskPlane();
 }
 
 void ModelBasic::PlaceMaskPlane(bool onImage) const {
-    const auto scan = ScanManagerBasic::Instance();
+    const auto scan = ScanStage::Instance();
     const auto parent = Self()->Parent();
     scan->SetMaskPlaneParent(onImage && isFollowDevice ? parent : nullptr);
     if (onImage) {

@@ -1,8 +1,8 @@
 #include "show/Rewards.h"
 
 #include "bridge/Commander.h"
-#include "scanning/IShowControlTarget.h"
-#include "scanning/ScanManagerBasic.h"
+#include "show/IShowControlTarget.h"
+#include "show/ScanStage.h"
 #include "show/ShowManager.h"
 #include "ui/UIControlBasic.h"
 
@@ -30,7 +30,7 @@ std::vector<Ref<ObjectBasic>> FindRewards(const std::vector<std::string>& names,
 
 void HandTargetToRewards(const std::string& targetName, const std::vector<std::string>& rewardNames) {
     if (targetName.empty()) return;
-    if (const auto target = ScanManagerBasic::Instance()->GetScanTarget(targetName)) {
+    if (const auto target = ScanStage::Instance()->GetScanTarget(targetName)) {
         target->Get<IShowControlTarget>()->SetAssetNameArray(rewardNames);
     }
 }

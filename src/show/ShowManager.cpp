@@ -44,7 +44,7 @@ void ShowManager::AddObj(const std::string& addname, Ref<ObjectBasic> addobj) {
 void ShowManager::RemoveObj(const std::string& removename) { ObjectList.erase(removename); }
 
 void ShowManager::LoadObjects() {
-    if (const auto commander = Commander::Instance()) AnalysisAssetsJson(commander->assets);
+    if (Commander::Instance()) AnalysisAssetsJson(CurrentCommand().assets);
 }
 
 void ShowManager::AnalysisAssetsJson(const std::vector<JsonObject>& j) { CreateAssets(j); }
@@ -95,7 +95,7 @@ void ShowManager::Adopt(const Ref<ObjectBasic>& object, const Asset& asset, bool
     AddObj(asset.assetName, object);
 
     if (ObjectList.size() < objCount || isCreateCompleted) return;
-    Commander::Instance()->showLoadCompleted = true;
+    Commander::Instance()->SetShowLoadCompleted();
     isCreateCompleted = true;
     CreateCompleted.Raise();
     Commander::Instance()->LoadCompleted();

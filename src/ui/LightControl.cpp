@@ -22,17 +22,17 @@ ShadowMode ParseShadowMode(const std::string& text) {
 void LightControl::Awake() { globalLight = GetOrAdd<Light>(); }
 
 void LightControl::Start() {
-    const auto commander = Commander::Instance();
-    if (!commander || !commander->shadowInfo) {
+    const CommandRecord& command = CurrentCommand();
+    if (!command.shadowInfo) {
         globalLight->shadows = ShadowMode::None;
         return;
     }
-    const auto info = commander->shadowInfo.As<ShadowInfo>("shadowInfo");
+    const auto info = command.shadowInfo.As<ShadowInfo>("shadowInfo");
     globalLight->shadows = ParseShadowMode(info.lightShadows);
     if (globalLight->shadows == ShadowMode::None) return;
 
     if (info.planeInfo) ReadPlacement(info.planeInfo);
-    const char* name = commander->playMode == PlayMode::Collect ? "ShadowPlaneCollect" : "ShadowPlane";
+    const char* name = command.playMode == PlayMode::Collect ? "ShadowPlaneCollect" : "ShadowPlane";
     ResourcesManager::Instance()->LoadPrefab(this, name, [this](const Shared<Template>& plane) {
         ShadowPlane = plane->Instantiate();
         SetPlaneLocalInit();

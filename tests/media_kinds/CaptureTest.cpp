@@ -5,7 +5,7 @@
 #include "media_kinds/MediaShow.h"
 #include "show/ShowManager.h"
 #include "support/LogCatcher.h"
-#include "ui/CaptureControl.h"
+#include "show/CaptureControl.h"
 
 namespace arshow {
 namespace {

@@ -101,13 +101,16 @@ TEST_F(Scratch, TheShareOfVisibleTexelsIsRoundedToTwoDecimals) {
 }
 
 TEST_F(Scratch, TheTouchThatPlacesAShowOnAPlaneDoesNotScratch) {
-    ShowPicture();
-    Commander::Instance()->scanMode = ScanMode::PlaneTrack;
+    Start("cleartexture", R"("showFileName": "under.png", "maskFileName": "mask.png")", "",
+          R"("scanMode": "PlaneTrack", "scanInfo": {"planeType": "horizontal", "assetName": ["it"]})");
     const auto ray = SceneObject::Create("Ray")->Add<MainCameraRay>();
     int hits = 0;
     ray->rayHitTextureCoord.Listen(ray, [&] { ++hits; });
-    play.Tap("it/Mask");
+    play.Walk({}, Vector3(0, 0, 1.5f), 0);
+    play.Wait(0.1f);
+    play.Tap(Vector2(ScreenSize()) * Vector2(0.5f, 0.3f));
     EXPECT_EQ(hits, 0);
+    play.Walk({}, play.Object("it")->Position(), 0);
     play.Tap("it/Mask");
     EXPECT_GT(hits, 0);
 }

@@ -69,11 +69,13 @@ TEST_F(SizeRule, WithoutATargetKeepsTheScaleUnlessTheModeHasNoTargets) {
     play.Start(AllKinds(R"("1")"));
     play.Wait(0.1f);
     for (const Kind& kind : kKinds) {
-        Commander::Instance()->scanMode = ScanMode::ImageTrack;
         Medium(kind)->Show({}, true);
         EXPECT_THAT(Medium(kind)->Self()->LocalScale(), IsCloseTo(kCommandScale)) << kind.type;
+    }
 
-        Commander::Instance()->scanMode = ScanMode::PlaneTrack;
+    play.Start(AllKinds(R"("1")", R"("scanMode": "PlaneTrack")"));
+    play.Wait(0.1f);
+    for (const Kind& kind : kKinds) {
         Medium(kind)->SetSizeRule("1");
         EXPECT_THAT(Medium(kind)->Self()->LocalScale(), IsCloseTo(Vector3(1, kind.ownHeight, 1)))
             << kind.type;
@@ -92,8 +94,7 @@ TEST_F(SizeRule, IsAppliedOnceTheTargetIsKnown) {
 }
 
 TEST_F(SizeRule, AnOperatorsScaleLastsUntilARuleIsPicked) {
-    play.Start(AllKinds(R"("3")"));
-    Commander::Instance()->playMode = PlayMode::Collect;
+    play.Start(AllKinds(R"("3")", R"("scanMode": "ImageTrackCollect")"));
     const Vector3 typed{2, 3, 1};
     for (const Kind& kind : kKinds) {
         const auto medium = Medium(kind);

@@ -32,7 +32,7 @@ TEST(Command, OneThatIsRefusedGivesOneErrorAndLeavesTheTaskRunning) {
         EXPECT_THAT(play.Errors().back(), HasSubstr(named));
     }
     EXPECT_THAT(log.Infos(), Each(Not(HasSubstr("hush"))));
-    EXPECT_EQ(Commander::Instance()->taskID, "7");
+    EXPECT_EQ(CurrentCommand().taskID, "7");
     play.FacePoster();
     play.Tap("star");
     play.Wait();
@@ -111,8 +111,8 @@ TEST(Command, EachPlatformHasItsOwnRoots) {
         play.Wait();
         const std::string expected[] = {"jar:file://" + play.Path("resource/42"), "file://" + play.Path("42"),
                                         CurrentFolder() + "/StreamingAssets"};
-        EXPECT_EQ(Commander::Instance()->resourcesFullPath, expected[static_cast<int>(platform)]);
-        EXPECT_EQ(Commander::Instance()->resourcesSimplePath, PathOf(expected[static_cast<int>(platform)]));
+        EXPECT_EQ(CurrentCommand().resourcesFullPath, expected[static_cast<int>(platform)]);
+        EXPECT_EQ(CurrentCommand().resourcesSimplePath, PathOf(expected[static_cast<int>(platform)]));
     }
 }
 

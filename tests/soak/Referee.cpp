@@ -11,7 +11,7 @@ const std::set<std::string> kEndings = {"UNITY_BACK",   "UNITY_GOODGAME_BACK", "
                                         "UNITY_BROKEN", "U3d_CheckDevice",     "U3d_MapData"};
 
 /// Messages do not name their task, and an ending may come after the host has sent the next command.
-std::string CurrentTask() { return Commander::Instance()->taskID.value_or(""); }
+std::string CurrentTask() { return CurrentCommand().taskID.value_or(""); }
 
 }  // namespace
 

@@ -9,7 +9,7 @@ namespace arshow {
 void TryTrack::Awake() {
     session = Get<ArSession>();
     tracker = Self()->GetBelow<BlockLocalizer>();
-    if (const auto commander = Commander::Instance()) scanInfo = commander->scanInfo;
+    scanInfo = CurrentCommand().scanInfo;
     // This scene has no back button, so the check has to answer even when the record cannot be read.
     Guarded([&] { SetValue(scanInfo); });
 }

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "ar/ImageTarget.h"
-#include "scanning/IShowControlTarget.h"
 #include "scanning/ScanManagerBasic.h"
+#include "show/IShowControlTarget.h"
 
 // What image tracking shares with and without the device's motion.
 namespace arshow {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "scanning/IShowControlTarget.h"
+#include "show/IShowControlTarget.h"
 
 namespace arshow {
 

@@ -2,12 +2,12 @@
 
 #include "ar/ImageTarget.h"
 #include "bridge/Commander.h"
-#include "scanning/ScanManagerBasic.h"
+#include "show/ScanStage.h"
 
 namespace arshow {
 
 std::optional<float> TrackedAspectRatio(const std::string& targetName) {
-    const auto scan = ScanManagerBasic::Existing();
+    const auto scan = ScanStage::Existing();
     const Ref<SceneObject> target = scan ? scan->GetScanTarget(targetName) : nullptr;
     const Ref<ImageTarget> picture = target ? target->Find<ImageTarget>() : nullptr;
     return picture ? picture->AspectRatio() : std::nullopt;
@@ -25,8 +25,7 @@ void FlatMedium::SetSizeRule(std::optional<std::string> value) {
 }
 
 void FlatMedium::ApplySizeRule() {
-    const auto commander = Commander::Instance();
-    const bool followsTarget = sizeRule == kTargetSizeRule && commander && IsImageMode(commander->scanMode);
+    const bool followsTarget = sizeRule == kTargetSizeRule && IsImageMode(CurrentCommand().scanMode);
     std::optional<float> aspectRatio;
     if (!IsCustom()) aspectRatio = followsTarget ? TrackedAspectRatio(targetName) : OwnAspectRatio();
     waitsForTarget = followsTarget && !targetName.empty() && !aspectRatio;

@@ -13,8 +13,7 @@ constexpr float kReach = 1000;
 }  // namespace
 
 void MainCameraRay::Awake() {
-    const auto commander = Commander::Instance();
-    isStart = !commander || !IsPlaneMode(commander->scanMode);
+    isStart = !IsPlaneMode(CurrentCommand().scanMode);
 
     Input& input = Input::Get();
     input.fingerDown.ListenWhileEnabled(this, [this] { SetTouch(true); });

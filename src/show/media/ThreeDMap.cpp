@@ -36,11 +36,8 @@ void ThreeDMap::Start() {
 }
 
 void ThreeDMap::OnEnable() {
-    const auto commander = Commander::Instance();
-    if (!commander ||
-        (commander->scanMode != ScanMode::ImageTrack && commander->scanMode != ScanMode::ImageTrackCollect)) {
-        return;
-    }
+    const ScanMode mode = CurrentCommand().scanMode;
+    if (mode != ScanMode::ImageTrack && mode != ScanMode::ImageTrackCollect) return;
     const auto aspectRatio = TrackedAspectRatio(targetName);
     if (!aspectRatio) return;
     initScale = {1, 1 / *aspectRatio, 1};

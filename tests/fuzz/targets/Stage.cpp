@@ -76,22 +76,22 @@ bool Stage::Load(const std::string& command) {
     play->Command(command);
     play->Wait();
     const auto commander = Commander::Instance();
-    if (IsImageMode(commander->scanMode)) {
+    if (IsImageMode(CurrentCommand().scanMode)) {
         play->Walk(Vector3(0, 1.5f, 2.9f), Vector3(0, 1.5f, 4), 0);
     } else {
         play->Walk(Vector3(0.2f, 1.5f, 0.3f), Vector3(0, 0, 3.2f), 0);
     }
-    for (int frame = 0; frame < kFramesToLoad && commander->IsBusy() && !commander->sendFinished; ++frame)
+    for (int frame = 0; frame < kFramesToLoad && commander->IsBusy() && !CurrentCommand().sendFinished; ++frame)
         play->Wait();
     // Motion tracking is right to refuse a wall, and the check of the device has no show and only answers.
-    if (play->desktop.mailbox.Take("UNITY_BROKEN")) return commander->scanMode == ScanMode::PlaneMotionTrack;
-    return play->desktop.mailbox.Take("UNITY_LOADFINISH") || commander->playMode == PlayMode::Check;
+    if (play->desktop.mailbox.Take("UNITY_BROKEN")) return CurrentCommand().scanMode == ScanMode::PlaneMotionTrack;
+    return play->desktop.mailbox.Take("UNITY_LOADFINISH") || CurrentCommand().playMode == PlayMode::Check;
 }
 
 void Stage::ShowAll() {
     // The cover fades, and what is in sight is found and placed.
     for (int frame = 0; frame < 3; ++frame) play->desktop.player.RunFrame(0.5f);
-    if (IsPlaneMode(Commander::Instance()->scanMode)) play->Tap(Vector2(kScreen) / 2.0f);
+    if (IsPlaneMode(CurrentCommand().scanMode)) play->Tap(Vector2(kScreen) / 2.0f);
 
     const auto show = ShowManager::Existing();
     if (!show) return;

@@ -1,4 +1,4 @@
-#include "ui/CaptureControl.h"
+#include "show/CaptureControl.h"
 
 #include <algorithm>
 
@@ -34,16 +34,15 @@ void CaptureControl::Awake() {
 }
 
 void CaptureControl::Start() {
-    const auto commander = Commander::Instance();
-    if (commander) useCapture = commander->useCapture;
+    const CommandRecord& command = CurrentCommand();
+    if (Commander::Instance()) useCapture = command.useCapture;
     Self()->SetActive(useCapture);
     if (!useCapture) return;
 
     stopTime = kClipSeconds;
     capture->maxSize = Vector2(ScreenSize()) * kShareOfScreen;
-    capture->folder =
-        Application::Get().Settings().dataFolder + "/Captures/" + (commander ? commander->lineID : "");
-    capture->fileName = FileNameFor(commander ? commander->taskID.value_or("") : "");
+    capture->folder = Application::Get().Settings().dataFolder + "/Captures/" + command.lineID;
+    capture->fileName = FileNameFor(command.taskID.value_or(""));
 }
 
 void CaptureControl::Update() {

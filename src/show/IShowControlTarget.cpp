@@ -1,4 +1,4 @@
-#include "scanning/IShowControlTarget.h"
+#include "show/IShowControlTarget.h"
 
 #include "show/ShowManager.h"
 

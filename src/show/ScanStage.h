@@ -1,0 +1,43 @@
+#pragma once
+
+#include "common/Singleton.h"
+
+namespace arshow {
+
+/// The part of a scene's scan manager that the show stands on: the mask plane that models rise out of, and
+/// the scan targets by name. The scan manager derives from it on the floor above.
+class ScanStage : public Component {
+public:
+    /// The scene's scan manager; a bare stage is made when there is none.
+    static Ref<ScanStage> Instance();
+    /// The same without making one.
+    static Ref<ScanStage> Existing() { return current; }
+
+    /// Empty when there is none of that name.
+    virtual Ref<SceneObject> GetScanTarget(const std::string& targetName) const;
+
+    Ref<SceneObject> MaskPlane() const { return maskPlane; }
+    void ShowMaskPlane() { maskPlane->SetActive(true); }
+    void HideMaskPlane();
+    void SetMaskPlaneParent(const Ref<SceneObject>& parent) { maskPlane->SetParent(parent); }
+    void SetMaskPlaneLocalPosition(Vector3 pos) { maskPlane->SetLocalPosition(pos); }
+    void SetMaskPlanePosition(Vector3 pos) { maskPlane->SetPosition(pos); }
+    /// The plane lies flat, so these take 90 off x to stand it across the z axis of that rotation.
+    void SetMaskPlaneLocalRotation(Vector3 rotate) {
+        maskPlane->SetLocalEulerAngles(rotate - 90.0f * kRight);
+    }
+    void SetMaskPlaneRotation(Vector3 rotate) { maskPlane->SetEulerAngles(rotate - 90.0f * kRight); }
+
+protected:
+    void Awake() override;
+
+    /// In the order in which they were made; each goes by its object's name.
+    std::vector<Ref<SceneObject>> targetList;
+
+private:
+    static inline Ref<ScanStage> current;
+
+    Ref<SceneObject> maskPlane;
+};
+
+}  // namespace arshow

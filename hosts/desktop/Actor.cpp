@@ -51,14 +51,14 @@ void Actor::Tap(const Place& place) {
 }
 
 void Actor::Press(const Place& place, int finger) {
-    if (!fingers.emplace(finger, Aim(place)).second) throw Error("Finger {} is down already", finger);
+    if (!fingers.emplace(finger, desktop.player.Aim(place)).second) throw Error("Finger {} is down already", finger);
     desktop.player.Touch(finger, TouchPhase::Down, fingers[finger]);
     Wait();
 }
 
 void Actor::Move(const Place& place, float seconds, int finger) {
     Vector2& at = FingerDown(finger);
-    Over(seconds, [&, from = at, goal = Aim(place)](float share) {
+    Over(seconds, [&, from = at, goal = desktop.player.Aim(place)](float share) {
         at = glm::mix(from, goal, share);
         desktop.player.Touch(finger, TouchPhase::Move, at);
     });

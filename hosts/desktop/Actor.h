@@ -3,7 +3,7 @@
 #include <map>
 
 #include "desktop/Desktop.h"
-#include "desktop/Places.h"
+#include "player/Places.h"
 
 namespace arshow {
 

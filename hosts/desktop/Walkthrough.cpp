@@ -2,7 +2,6 @@
 
 #include <lua.hpp>
 
-#include "ar/Tracking.h"
 #include "core/Error.h"
 #include "core/Text.h"
 
@@ -72,20 +71,20 @@ void Push(lua_State* lua, glm::vec<N, float> vector) {
     }
 }
 
-void Push(lua_State* lua, const SceneObject& object) {
+void Push(lua_State* lua, const ObjectSight& object) {
     const auto set = [lua](const char* key, const auto& value) {
         Push(lua, value);
         lua_setfield(lua, -2, key);
     };
     lua_newtable(lua);
-    lua_pushboolean(lua, object.IsShown());
+    lua_pushboolean(lua, object.active);
     lua_setfield(lua, -2, "active");
-    set("position", object.Position());
-    set("localPosition", object.LocalPosition());
-    set("localEulerAngles", object.LocalEulerAngles());
-    set("localScale", object.LocalScale());
-    if (const auto point = ScreenPointOf(object)) set("screen", *point);
-    if (const auto text = TextOf(object)) set("text", *text);
+    set("position", object.position);
+    set("localPosition", object.localPosition);
+    set("localEulerAngles", object.localEulerAngles);
+    set("localScale", object.localScale);
+    if (object.screen) set("screen", *object.screen);
+    if (object.text) set("text", *object.text);
 }
 
 /// A verb's result, if it has one, is what it leaves on top of the stack.
@@ -116,13 +115,15 @@ constexpr Verb kVerbs[] = {
     {"key", [](lua_State* lua, Actor& actor) { actor.HitKey(ToKey(lua)); }},
     {"write", [](lua_State* lua, Actor& actor) { actor.Write(ToText(lua)); }},
     {"find",
-     [](lua_State* lua, Actor&) {
-         const auto object = FindByPath(ToText(lua));
+     [](lua_State* lua, Actor& actor) {
+         const auto object = actor.desktop.player.Look(ToText(lua));
          object ? Push(lua, *object) : lua_pushnil(lua);
      },
      1},
-    {"project", [](lua_State* lua, Actor&) { Push(lua, Project(ToVector<3>(lua, 1))); }, 1},
-    {"cameraFrame", [](lua_State* lua, Actor&) { lua_pushinteger(lua, Tracking::Get().PictureIndex()); }, 1},
+    {"project", [](lua_State* lua, Actor& actor) { Push(lua, actor.desktop.player.Project(ToVector<3>(lua, 1))); },
+     1},
+    {"cameraFrame", [](lua_State* lua, Actor& actor) { lua_pushinteger(lua, actor.desktop.player.CameraPicture()); },
+     1},
     {"screenshot", [](lua_State* lua, Actor& actor) { actor.Screenshot(ToText(lua)); }},
 };
 

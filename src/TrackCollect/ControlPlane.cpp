@@ -91,7 +91,9 @@ void ControlPlane::Refresh() {
 }
 
 Ref<SceneObject> ControlPlane::ObjectNamed(const std::string& name) const {
-    return name == kShadowPlaneName ? LightControl::Instance()->ShadowPlane : Panel::ObjectNamed(name);
+    if (name != kShadowPlaneName) return Panel::ObjectNamed(name);
+    const auto light = LightControl::Existing();
+    return light ? light->ShadowPlane : nullptr;
 }
 
 Ref<ObjectBasic> ControlPlane::EditedShowObject() {
@@ -107,7 +109,9 @@ void ControlPlane::Reset() {
 }
 
 void ControlPlane::Save() {
-    for (const auto& object : ShowManager::Instance()->GetAllObjects()) FinishEntry(*object->Self());
+    if (const auto show = ShowManager::Existing()) {
+        for (const auto& object : show->GetAllObjects()) FinishEntry(*object->Self());
+    }
     LibraryBridge::UploadData(UploadText());
 }
 

@@ -30,10 +30,11 @@ std::string TaskIdJson(const std::optional<std::string>& taskID) {
 
 std::string UploadText() {
     std::vector<std::string> records;
-    for (const auto& object : ShowManager::Instance()->GetAllObjects())
-        records.push_back(PlacementJson(*object));
-    const auto light = LightControl::Instance();
-    if (light->GetShadows() != ShadowMode::None) records.push_back(ToJson(light->GetShadowPlane()));
+    if (const auto show = ShowManager::Existing()) {
+        for (const auto& object : show->GetAllObjects()) records.push_back(PlacementJson(*object));
+    }
+    const auto light = LightControl::Existing();
+    if (light && light->GetShadows() != ShadowMode::None) records.push_back(ToJson(light->GetShadowPlane()));
     return fmt::format(R"({{"taskId":{},"data":[{}]}})", TaskIdJson(CurrentCommand().taskID),
                        fmt::join(records, ","));
 }

@@ -58,7 +58,8 @@ void PosInput::SetAxis(int axis, float value) {
 void PosInput::BringPoint() const {
     const auto object = controlObj->Find<ObjectBasic>();
     if (!object || object->targetName.empty()) return;
-    const auto point = PointScanManager::Instance()->GetMegaPoint(object->targetName);
+    const auto points = PointScanManager::Existing();
+    const auto point = points ? points->GetMegaPoint(object->targetName) : nullptr;
     if (point) point->Self()->SetPosition(controlObj->Position());
 }
 

@@ -37,6 +37,7 @@ template <class Derived, class Base>
 class SingletonVariant : public Base {  // NOLINT(bugprone-crtp-constructor-accessibility)
 public:
     static Ref<Derived> Instance() { return Base::Instance().template As<Derived>(); }
+    static Ref<Derived> Existing() { return Base::Existing().template As<Derived>(); }
 };
 
 /// A component whose Instance() is the one that woke last, and empty once that is gone.

@@ -1,6 +1,7 @@
 #include "player/Player.h"
 
 #include "bridge/Commander.h"
+#include "ar/Tracking.h"
 #include "bridge/LibraryBridge.h"
 #include "player/Components.h"
 #include "player/ModeSceneParts.h"
@@ -75,5 +76,19 @@ void Player::Resize(Size screen) { Graphics::Get().Resize(screen); }
 Picture Player::ReadScreen() const { return Graphics::Get().ReadScreen(); }
 
 void Player::Present(Size surface) const { Graphics::Get().Present(surface); }
+
+std::optional<ObjectSight> Player::Look(std::string_view path) const {
+    const auto object = FindByPath(path);
+    if (!object) return std::nullopt;
+    return ObjectSight{.active = object->IsShown(),
+                       .position = object->Position(),
+                       .localPosition = object->LocalPosition(),
+                       .localEulerAngles = object->LocalEulerAngles(),
+                       .localScale = object->LocalScale(),
+                       .screen = ScreenPointOf(*object),
+                       .text = TextOf(*object)};
+}
+
+int Player::CameraPicture() const { return Tracking::Get().PictureIndex(); }
 
 }  // namespace arshow

@@ -5,6 +5,7 @@
 #include "bridge/Host.h"
 #include "common/Branding.h"
 #include "engine/Engine.h"
+#include "player/Places.h"
 #include "touch/Input.h"
 
 namespace arshow {
@@ -21,6 +22,19 @@ struct PlayerWishes {
     bool screenAwake = false;
     bool runInBackground = false;
     bool quit = false;
+};
+
+/// What a host that acts as the user sees of an object.
+struct ObjectSight {
+    bool active = false;
+    Vector3 position;
+    Vector3 localPosition;
+    Vector3 localEulerAngles;
+    Vector3 localScale;
+    /// Where it appears; nothing without a camera.
+    std::optional<Vector2> screen;
+    /// What an input field, a label or a text in the world reads.
+    std::optional<std::string> text;
 };
 
 /// The one class that a host talks to. The host makes a Device and a Host first, and keeps both until the
@@ -53,6 +67,17 @@ public:
     Picture ReadScreen() const;
     /// Shows that on the current OpenGL ES context's surface.
     void Present(Size surface) const;
+
+    // What a host that acts as the user can see, between frames.
+
+    /// The object whose path ends in `path`, a shown one before a hidden one.
+    std::optional<ObjectSight> Look(std::string_view path) const;
+    /// Where a finger goes for a place. Throws when there is no such object.
+    Vector2 Aim(const Place& place) const { return arshow::Aim(place); }
+    /// Where a point of the world appears. Throws without a camera.
+    Vector2 Project(Vector3 point) const { return arshow::Project(point); }
+    /// The index, from 0, of the camera picture on screen.
+    int CameraPicture() const;
 
 private:
     /// Lets go of the host's activity once nothing can send a message any more.

@@ -46,8 +46,8 @@ void CaptureControl::Start() {
 }
 
 void CaptureControl::Update() {
-    if (!captureCompleted && !capture->IsRecording() &&
-        IsObjectInCameraView(ShowManager::Instance()->GetAllObjects())) {
+    const auto show = ShowManager::Existing();
+    if (!captureCompleted && !capture->IsRecording() && show && IsObjectInCameraView(show->GetAllObjects())) {
         capture->StartRecording();
         if (capture->IsRecording()) LogInfo("开始录制。");
     }

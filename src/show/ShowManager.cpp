@@ -110,7 +110,8 @@ void ShowManager::Release() {
 
 void CollectShowManager::AnalysisAssetsJson(const std::vector<JsonObject>& j) {
     std::vector<std::string> names = CreateAssets(j);
-    if (LightControl::Instance()->GetShadows() != ShadowMode::None) names.push_back(kShadowPlaneName);
+    const auto light = LightControl::Existing();
+    if (light && light->GetShadows() != ShadowMode::None) names.push_back(kShadowPlaneName);
     CollectUI().AddAssetName(names);
 }
 

@@ -49,7 +49,7 @@ void PlaneTarget::Place() {
         object->Show(object->isFollowDevice ? nullptr : allObjects, true);
     PlaneUIControl::Instance()->CloseHand();
 
-    if (const auto light = LightControl::Instance(); light->ShadowPlane) {
+    if (const auto light = LightControl::Existing(); light && light->ShadowPlane) {
         light->ShadowPlane->SetParent(allObjects);
         light->SetPlaneLocalInit();
         light->ShowShadowPlane();

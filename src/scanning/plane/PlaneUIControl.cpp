@@ -15,19 +15,13 @@ void PlaneUIControl::Awake() {
 
 void PlaneUIControl::Start() {
     UIControlBasic::Start();
-    tipTween = TweenAlpha(tipText, 0.3f, 1.5f).SetLoops(kForever, LoopType::Yoyo);
+    tip.Begin(tipAnimator->Self(), tipText);
     CloseHand();
 }
 
-void PlaneUIControl::OpenScanEffect() {
-    tipAnimator->Self()->SetActive(true);
-    tipTween.Play();
-}
+void PlaneUIControl::OpenScanEffect() { tip.Open(); }
 
-void PlaneUIControl::CloseScanEffect() {
-    tipAnimator->Self()->SetActive(false);
-    tipTween.Pause();
-}
+void PlaneUIControl::CloseScanEffect() { tip.Close(); }
 
 void PlaneUIControl::ChangeLanguage() { tipText->text = LanguageManager::Instance()->GetPlaneTip(); }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/PulsingTip.h"
 #include "ui/UIControlBasic.h"
 
 namespace arshow {
@@ -26,7 +27,7 @@ protected:
 
 private:
     Ref<Label> tipText;
-    Tween tipTween;
+    PulsingTip tip;
     Ref<StateMachine> tipAnimator;
     Ref<SceneObject> handImage;
     /// Stays empty: the hand moves by a clip of its own.

@@ -14,19 +14,13 @@ void PointUIControl::Awake() {
 void PointUIControl::Start() {
     GuidedUIControl::Start();
     ChangeLanguage();
-    tipTween = TweenAlpha(megaScanTip, 0.3f, 1.5f).SetLoops(kForever, LoopType::Yoyo);
+    tip.Begin(megaScan, megaScanTip);
 }
 
 void PointUIControl::ChangeLanguage() { megaScanTip->text = LanguageManager::Instance()->GetMegaTip(); }
 
-void PointUIControl::OpenScanEffect() {
-    megaScan->SetActive(true);
-    tipTween.Play();
-}
+void PointUIControl::OpenScanEffect() { tip.Open(); }
 
-void PointUIControl::CloseScanEffect() {
-    megaScan->SetActive(false);
-    tipTween.Pause();
-}
+void PointUIControl::CloseScanEffect() { tip.Close(); }
 
 }  // namespace arshow

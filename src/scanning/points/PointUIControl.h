@@ -1,6 +1,7 @@
 #pragma once
 
 #include "scanning/guide/GuidedUIControl.h"
+#include "ui/PulsingTip.h"
 
 namespace arshow {
 
@@ -19,7 +20,7 @@ protected:
 private:
     Ref<SceneObject> megaScan;
     Ref<Label> megaScanTip;
-    Tween tipTween;
+    PulsingTip tip;
 };
 
 class MegaUIControl : public SingletonVariant<MegaUIControl, PointUIControl> {};

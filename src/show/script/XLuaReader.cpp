@@ -11,7 +11,8 @@ void XLuaReader::InitXlua() {
     if (std::exchange(isInitialised, true)) return;
     CreateEnvironment();
     for (const std::string& name : joinAssets) {
-        const auto object = ShowManager::Instance()->GetObject(name);
+        const auto show = ShowManager::Existing();
+        const auto object = show ? show->GetObject(name) : nullptr;
         if (!object) {
             LogError(R"(The script "{}" joins "{}", which is not in the show)", Name(), name);
             continue;

@@ -5,7 +5,7 @@
 
 #include "scene/SceneObject.h"
 
-// How a walkthrough sees the scene.
+// How a host that acts as the user, a walkthrough or a test, sees the scene.
 namespace arshow {
 
 /// An object's path, or a screen point.

@@ -1,4 +1,4 @@
-#include "desktop/Places.h"
+#include "player/Places.h"
 
 #include "core/Error.h"
 #include "physics/Collider.h"

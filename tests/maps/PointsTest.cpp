@@ -81,10 +81,22 @@ TEST(NamedPoints, PutTheirObjectsBackAtEachShowUnlessTheyAreBeingEdited) {
     }
 }
 
-TEST(NamedPoints, ARepeatedNameIsAnError) {
-    Play play;
-    play.Start(PointsCommand({"", R"(, "pointName": "gem0Point")"}));
-    EXPECT_THAT(play.Errors(), testing::ElementsAre(testing::HasSubstr("\"gem0Point\" twice")));
+TEST(NamedPoints, ABadPointIsLeftOutWithOneErrorThatNamesItsField) {
+    const std::pair<std::string, std::string> points[] = {
+        {R"({"pointName": "Bad", "position": "1,x,2", "assetName": []}, )", "scanInfo.megaPoints[0].position"},
+        {R"({"pointName": "Middle", "position": "0,-0.9,2.8", "assetName": ["lighthouse"]}, )",
+         "scanInfo.megaPoints[1].pointName"}};
+    for (const char* sample : {"block", "map"}) {
+        for (const auto& [point, field] : points) {
+            SCOPED_TRACE(sample + (" " + field));
+            Play play;
+            EnterGallery(play, SampleCommand(sample, {{R"("megaPoints": [)", R"("megaPoints": [)" + point}}));
+            EXPECT_TRUE(play.IsShown("lighthouse"));
+            EXPECT_THAT(play.Errors(), testing::ElementsAre(testing::HasSubstr(field)));
+            play.Start(SampleCommand(sample));
+            EXPECT_THAT(play.Errors(), testing::SizeIs(1));
+        }
+    }
 }
 
 TEST(GuideArrow, SitsAtTheEdgeAndPointsFromTheCentreToItsTarget) {

@@ -2,6 +2,7 @@
 
 #include "maps/Gallery.h"
 #include "scanning/points/PointScanManager.h"
+#include "support/LogCatcher.h"
 #include "widgets/Image.h"
 
 namespace arshow {
@@ -83,7 +84,8 @@ TEST(NamedPoints, PutTheirObjectsBackAtEachShowUnlessTheyAreBeingEdited) {
 
 TEST(NamedPoints, ABadPointIsLeftOutWithOneErrorThatNamesItsField) {
     const std::pair<std::string, std::string> points[] = {
-        {R"({"pointName": "Bad", "position": "1,x,2", "assetName": []}, )", "scanInfo.megaPoints[0].position"},
+        {R"({"pointName": "Bad", "position": "1,x,2", "assetName": []}, )",
+         "scanInfo.megaPoints[0].position"},
         {R"({"pointName": "Middle", "position": "0,-0.9,2.8", "assetName": ["lighthouse"]}, )",
          "scanInfo.megaPoints[1].pointName"}};
     for (const char* sample : {"block", "map"}) {
@@ -101,7 +103,9 @@ TEST(NamedPoints, ABadPointIsLeftOutWithOneErrorThatNamesItsField) {
 
 TEST(GuideArrow, SitsAtTheEdgeAndPointsFromTheCentreToItsTarget) {
     Play play;
+    const LogCatcher log;
     EnterGallery(play, PointsCommand({""}, R"(, "isNeedArrowGuide": true)"));
+    EXPECT_THAT(log.Infos(), testing::Contains("IsTargetActive:True"));
     const auto arrow = play.Object("Arrow");
     const auto image = arrow->GetBelow<Image>();
     const float inset = arrow->Get<Rectangle>()->SizeDelta().x * arrow->WorldScale().x / 2;

@@ -46,7 +46,8 @@ std::vector<Ref<ObjectBasic>> TakeRewards(std::vector<std::string>& names, const
         }
     }
     if (!missing.empty())
-        LogError(R"(The rewards {} of "{}" are no objects of the show)", fmt::join(missing, ", "), giver->name);
+        LogError(R"(The rewards {} of "{}" are no objects of the show)", fmt::join(missing, ", "),
+                 giver->name);
     if (namesItself) LogError(R"("{}" names itself among its rewards)", giver->name);
     names = std::move(found);
     return rewards;

@@ -23,8 +23,8 @@ std::vector<Ref<ObjectBasic>> FindRewards(const std::vector<std::string>& names,
 /// passes the task when none is left.
 std::vector<Ref<ObjectBasic>> TakeRewards(std::vector<std::string>& names, const Ref<SceneObject>& giver);
 
-/// Where a reward appears: in its giver's frame, under the giver's parent (which is where a plane put the show,
-/// say), unless it follows the device.
+/// Where a reward appears: in its giver's frame, under the giver's parent (which is where a plane put the
+/// show, say), unless it follows the device.
 Ref<SceneObject> RewardParent(const ObjectBasic& reward, const Ref<SceneObject>& giver);
 
 /// Makes a scan target show the rewards from now on, in place of what it showed.

@@ -41,14 +41,15 @@ TEST_F(Show, AFaultyAssetGivesOneErrorThatNamesIt) {
         std::string named;
         bool ends = false;
     };
-    const Case cases[] = {{{Box("a", R"("position": "1,x,3")")}, "position of \"a\""},
-                          {{Box("a", R"("scale": null)")}, "scale of \"a\""},
-                          {{Box("twin"), Box("twin")}, "twin"},
-                          {{Box("a", R"("assetInfo": null)")}, "assetInfo of \"a\""},
-                          {{AssetJson("a", "gltf", R"({"modelName": "loop.gltf"})")}, "loop.gltf", true},
-                          {{AssetJson("a", "gltf", R"({"modelName": "../sample/star.glb"})")}, "star.glb", true},
-                          {{AssetJson("a", "simplemodel", R"({"modelName": "cut"})")}, "cut", true},
-                          {{AssetJson("a", "simplemodel", R"({"modelName": "typo"})")}, "Wobble", true}};
+    const Case cases[] = {
+        {{Box("a", R"("position": "1,x,3")")}, "position of \"a\""},
+        {{Box("a", R"("scale": null)")}, "scale of \"a\""},
+        {{Box("twin"), Box("twin")}, "twin"},
+        {{Box("a", R"("assetInfo": null)")}, "assetInfo of \"a\""},
+        {{AssetJson("a", "gltf", R"({"modelName": "loop.gltf"})")}, "loop.gltf", true},
+        {{AssetJson("a", "gltf", R"({"modelName": "../sample/star.glb"})")}, "star.glb", true},
+        {{AssetJson("a", "simplemodel", R"({"modelName": "cut"})")}, "cut", true},
+        {{AssetJson("a", "simplemodel", R"({"modelName": "typo"})")}, "Wobble", true}};
     std::size_t errors = 0;
     for (const Case& row : cases) {
         Command(PosterCommand(row.assets, ""));
@@ -68,8 +69,9 @@ TEST_F(Show, AFaultyAssetGivesOneErrorThatNamesIt) {
 
 TEST(ShowCover, TheNameOfAModelThatFailsToImportIsReadableOverTheCover) {
     Play play({.screen = {360, 640}});
-    play.AddFile("loop.gltf",
-                 R"({"asset": {"version": "2.0"}, "scenes": [{"nodes": [0]}], "nodes": [{"children": [0]}]})");
+    play.AddFile(
+        "loop.gltf",
+        R"({"asset": {"version": "2.0"}, "scenes": [{"nodes": [0]}], "nodes": [{"children": [0]}]})");
     play.Command(PosterCommand({AssetJson("broken", "gltf", R"({"modelName": "loop.gltf"})")}, "",
                                R"("scanMode": "ImageTrackCollect")"));
     play.Wait(0.5f);
@@ -80,7 +82,6 @@ TEST(ShowCover, TheNameOfAModelThatFailsToImportIsReadableOverTheCover) {
         for (float x = 0; x < 360; ++x) lit += PixelAt(screen, {x, y}).r > 0.3f ? 1 : 0;
     }
     EXPECT_GT(lit, 20) << "the debug text, at the foot of the screen";
-    if (const char* shots = std::getenv("ARSHOW_SHOTS")) play.Screenshot(std::string(shots) + "/broken-model.png");
 }
 
 TEST_F(Show, AChainOfRewardsSurvivesLosingThePoster) {

@@ -75,25 +75,21 @@ TEST(Placing, SkipsUnknownNamesAndLeavesWhatFollowsTheDeviceWithTheCamera) {
 }
 
 TEST(Placing, ARewardAppearsBesideItsGiverTwoMetresFromWhereTrackingStarted) {
-    const Vector3 spot{1.2f, 0, 1.6f};
-    const Vector3 offset{0.3f, 0, 0};
-    const std::string gem =
-        AssetJson("gem", "gltf", R"({"modelName": "gem.glb"})", R"("position": "0.3,0,0", "scale": "0.2")");
+    // The sample's lighthouse grants a gem above where it stood.
+    const Vector3 above{0, 0.35f, 0};
     for (const char* sample : kFloorSamples) {
         SCOPED_TRACE(sample);
         PlanePlay play;
-        play.Start(
-            SampleCommand(sample, {{R"({"modelName": "lighthouse.glb"}})",
-                                    R"({"modelName": "lighthouse.glb"}, "rewards": ["gem"]}, )" + gem}}));
-        play.Aim(spot);
+        play.Start(SampleCommand(sample));
+        play.Aim({1.2f, 0, 1.6f});
         play.Tap(kBareScreen);
         play.Tap("lighthouse");
         ASSERT_TRUE(play.IsShown("AllObjects/gem"));
         const auto all = play.Object("AllObjects");
-        EXPECT_THAT(play.Object("gem")->Position(), IsCloseTo(all->PointToWorld(offset), 0.01f));
-        EXPECT_NEAR(glm::distance(play.Object("gem")->Position(), play.Object("lighthouse")->Position()),
-                    0.3f, 0.01f);
-        EXPECT_THAT(play.Object("gem")->Forward(), IsCloseTo(all->Forward(), 0.001f));
+        const Vector3 gem = play.Object("gem")->Position();
+        EXPECT_THAT(gem, IsCloseTo(all->PointToWorld(above), 0.01f));
+        EXPECT_NEAR(glm::distance(gem, play.Object("lighthouse")->Position()), 0.35f, 0.01f);
+        EXPECT_THAT(play.Object("gem")->Up(), IsCloseTo(all->Up(), 0.001f));
         EXPECT_THAT(play.Errors(), IsEmpty());
     }
 }

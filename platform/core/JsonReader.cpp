@@ -70,6 +70,16 @@ void JsonReader::Read(int& value) const {
     value = static_cast<int>(*number);
 }
 
+void JsonReader::Read(std::uint64_t& value) const {
+    // Above 2^53 a double no longer holds every whole number.
+    constexpr double kLargest = 9007199254740992.0;
+    const auto number = Number();
+    if (!number || *number != std::trunc(*number) || *number < 0 || *number > kLargest) {
+        Refuse("a whole number from 0 to 2^53");
+    }
+    value = static_cast<std::uint64_t>(*number);
+}
+
 void JsonReader::Read(double& value) const {
     const auto number = Number();
     if (!number) Refuse("a number");

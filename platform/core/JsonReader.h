@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include <optional>
 #include <span>
 #include <string>
@@ -37,6 +39,7 @@ public:
 
     void Read(bool& value) const;
     void Read(int& value) const;
+    void Read(std::uint64_t& value) const;
     void Read(float& value) const;
     void Read(double& value) const;
     void Read(std::string& value) const;

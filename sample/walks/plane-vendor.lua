@@ -1,3 +1,3 @@
--- Place a lighthouse on the floor with the AR engine of the phone's vendor.
+-- Place a lighthouse on the floor, and tap it for a gem, with the AR engine of the phone's vendor.
 -- room: hall
-require("lib.placing").onFloor("plane-vendor")
+require("lib.placing").onFloor("plane-vendor", "gem")

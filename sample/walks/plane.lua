@@ -1,3 +1,3 @@
--- Place a lighthouse on the floor and walk round it.
+-- Place a lighthouse on the floor, walk round it, and tap it for a gem.
 -- room: hall
-require("lib.placing").onFloor("plane")
+require("lib.placing").onFloor("plane", "gem")

@@ -60,6 +60,11 @@ std::string ResourcesManager::AddressOf(const std::string& path) const {
     return resourcesFullPath + "/";
 }
 
+std::string ResourcesManager::AddressOfNamed(const std::string& name) const {
+    const std::string root = resourcesFullPath + "/";
+    return AddressOf(name.starts_with(root) ? name.substr(root.size()) : name);
+}
+
 void ResourcesManager::LoadRouteFile(Owner owner, const std::string& path, AssetType type,
                                      Answer<Resource> onFinish) {
     LoadAsset(std::move(owner), AddressOf(path), type, std::move(onFinish));

@@ -35,6 +35,8 @@ public:
     /// The address of a file that is played rather than cached. For a name that leads out of the route's
     /// folder it logs an error and gives the folder's own, which nothing can play.
     std::string AddressOf(const std::string& path) const;
+    /// The same for a file that a script or a template names as a command does, or by its full address.
+    std::string AddressOfNamed(const std::string& name) const;
 
     void UnloadAll();
     void Dispose();

@@ -131,7 +131,10 @@ Ref<Toggle> DropdownPlus::BuildOption(const std::string& text) {
     label->Self()->name = "Label";
     label->text = text;
     label->align = TextAlign::MiddleRight;
-    Stretch(*label->Area(), {1, 1}, {-kLabelMargin / 2, 0}, {-kLabelMargin, 0});
+    // Right of the check mark, on one line, and shrunk where a long text would reach the mark.
+    label->wrap = false;
+    label->shrinkToFit = true;
+    Stretch(*label->Area(), {1, 1}, {(kCheckWidth - kLabelMargin) / 2, 0}, {-kCheckWidth - kLabelMargin, 0});
 
     const auto toggle = option->Add<Toggle>();
     toggle->targetGraphic = background;

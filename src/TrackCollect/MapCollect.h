@@ -13,8 +13,8 @@ namespace arshow {
 template <class Derived, class PlayManager>
 class PointCollectManager : public SingletonVariant<Derived, PlayManager> {
 protected:
-    Ref<SceneObject> CreateMegaPoint(const JsonObject& point) override {
-        const Ref<SceneObject> object = PlayManager::CreateMegaPoint(point);
+    Ref<SceneObject> CreateMegaPoint(const JsonObject& point, const std::string& where) override {
+        const Ref<SceneObject> object = PlayManager::CreateMegaPoint(point, where);
         object->Get<MegaPonitObject>()->ForEditing();
         return object;
     }

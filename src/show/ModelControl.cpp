@@ -35,9 +35,10 @@ void ModelControl::Hide(const Action& action) {
 }
 
 void ModelControl::GetRewards(bool showButton) {
+    const auto rewards = TakeRewards(rewardNames, Self());
     if (rewardNames.empty()) return PassTask(showButton);
-    for (const auto& reward : FindRewards(rewardNames, Name())) {
-        reward->Show({}, true, [reward] { reward->ShowOwnTips(); });
+    for (const auto& reward : rewards) {
+        reward->Show(RewardParent(*reward, Self()), true, [reward] { reward->ShowOwnTips(); });
     }
     HandTargetToRewards(targetName, rewardNames);
     Self()->SetActive(false);

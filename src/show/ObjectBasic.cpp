@@ -34,12 +34,13 @@ void ObjectBasic::Hide(Action action) {
 }
 
 void ObjectBasic::GetRewards(bool showButton) {
+    const auto rewards = TakeRewards(rewardNames, Self());
     if (rewardNames.empty()) return PassTask(showButton);
 
-    for (const auto& reward : FindRewards(rewardNames, Name())) {
+    for (const auto& reward : rewards) {
         // The target now shows the reward, so the reward's own rewards have to reach that target too.
         if (reward->targetName.empty()) reward->SetTargetName(targetName);
-        reward->Show({}, true);
+        reward->Show(RewardParent(*reward, Self()), true);
     }
     HandTargetToRewards(targetName, rewardNames);
     if (allowHide) Self()->SetActive(false);

@@ -1,5 +1,7 @@
 #include "show/Rewards.h"
 
+#include <fmt/ranges.h>
+
 #include "bridge/Commander.h"
 #include "show/IShowControlTarget.h"
 #include "show/ScanStage.h"
@@ -26,6 +28,33 @@ std::vector<Ref<ObjectBasic>> FindRewards(const std::vector<std::string>& names,
         }
     }
     return rewards;
+}
+
+std::vector<Ref<ObjectBasic>> TakeRewards(std::vector<std::string>& names, const Ref<SceneObject>& giver) {
+    std::vector<Ref<ObjectBasic>> rewards;
+    std::vector<std::string> found, missing;
+    bool namesItself = false;
+    for (std::string& name : names) {
+        const auto reward = ShowManager::Instance()->GetObject(name);
+        if (!reward) {
+            missing.push_back(fmt::format("\"{}\"", name));
+        } else if (reward->Self() == giver) {
+            namesItself = true;
+        } else {
+            rewards.push_back(reward);
+            found.push_back(std::move(name));
+        }
+    }
+    if (!missing.empty())
+        LogError(R"(The rewards {} of "{}" are no objects of the show)", fmt::join(missing, ", "),
+                 giver->name);
+    if (namesItself) LogError(R"("{}" names itself among its rewards)", giver->name);
+    names = std::move(found);
+    return rewards;
+}
+
+Ref<SceneObject> RewardParent(const ObjectBasic& reward, const Ref<SceneObject>& giver) {
+    return reward.isFollowDevice ? nullptr : giver->Parent();
 }
 
 void HandTargetToRewards(const std::string& targetName, const std::vector<std::string>& rewardNames) {

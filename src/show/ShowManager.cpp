@@ -77,8 +77,9 @@ void ShowManager::ReportMissingTemplate(const std::string& objname) {
 }
 
 void ShowManager::ReportMissingObject(const std::string& objname) {
-    LogInfo("{}", objname);
     DebugText::Log(objname);
+    // A model that failed to import is as missing as a template that failed to load.
+    ReportMissingTemplate(objname);
 }
 
 void ShowManager::Adopt(const Ref<ObjectBasic>& object, const Asset& asset, bool hide) {

@@ -1,6 +1,7 @@
 #include "Operator.h"
 #include "TrackCollect/DropdownPlus.h"
 #include "scene/Template.h"
+#include "widgets/Label.h"
 
 namespace arshow {
 namespace {
@@ -45,6 +46,19 @@ TEST_F(Collecting, FittingToThePictureIsOfferedOnlyWithoutMotion) {
     for (const auto& option : Object("SizeRule/Content")->Children()) offered.push_back(option->name);
     EXPECT_THAT(offered, ElementsAre("素材自身大小", "自定義大小"));
     EXPECT_THAT(Save(), testing::HasSubstr(R"("sizeRule":"1")"));
+}
+
+TEST_F(Collecting, AnOptionsTextKeepsClearOfItsCheckMark) {
+    Collect({Postcard("card", R"("1")")}, R"("card")");
+    Tap("Group0/Scale");
+    for (const auto& option : Object("SizeRule/Content")->Children()) {
+        const auto edges = [](const Ref<SceneObject>& object) {
+            const Rect rect = object->Get<Rectangle>()->LocalRect();
+            return std::pair(object->PointToWorld({rect.min, 0}).x, object->PointToWorld({rect.max, 0}).x);
+        };
+        const auto label = option->Child("Label");
+        EXPECT_GE(edges(label).first, edges(option->Child("Background/Checkmark")).second) << option->name;
+    }
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "maps/Gallery.h"
 #include "scanning/points/PointScanManager.h"
+#include "support/LogCatcher.h"
 #include "widgets/Image.h"
 
 namespace arshow {
@@ -81,15 +82,30 @@ TEST(NamedPoints, PutTheirObjectsBackAtEachShowUnlessTheyAreBeingEdited) {
     }
 }
 
-TEST(NamedPoints, ARepeatedNameIsAnError) {
-    Play play;
-    play.Start(PointsCommand({"", R"(, "pointName": "gem0Point")"}));
-    EXPECT_THAT(play.Errors(), testing::ElementsAre(testing::HasSubstr("\"gem0Point\" twice")));
+TEST(NamedPoints, ABadPointIsLeftOutWithOneErrorThatNamesItsField) {
+    const std::pair<std::string, std::string> points[] = {
+        {R"({"pointName": "Bad", "position": "1,x,2", "assetName": []}, )",
+         "scanInfo.megaPoints[0].position"},
+        {R"({"pointName": "Middle", "position": "0,-0.9,2.8", "assetName": ["lighthouse"]}, )",
+         "scanInfo.megaPoints[1].pointName"}};
+    for (const char* sample : {"block", "map"}) {
+        for (const auto& [point, field] : points) {
+            SCOPED_TRACE(sample + (" " + field));
+            Play play;
+            EnterGallery(play, SampleCommand(sample, {{R"("megaPoints": [)", R"("megaPoints": [)" + point}}));
+            EXPECT_TRUE(play.IsShown("lighthouse"));
+            EXPECT_THAT(play.Errors(), testing::ElementsAre(testing::HasSubstr(field)));
+            play.Start(SampleCommand(sample));
+            EXPECT_THAT(play.Errors(), testing::SizeIs(1));
+        }
+    }
 }
 
 TEST(GuideArrow, SitsAtTheEdgeAndPointsFromTheCentreToItsTarget) {
     Play play;
+    const LogCatcher log;
     EnterGallery(play, PointsCommand({""}, R"(, "isNeedArrowGuide": true)"));
+    EXPECT_THAT(log.Infos(), testing::Contains("IsTargetActive:True"));
     const auto arrow = play.Object("Arrow");
     const auto image = arrow->GetBelow<Image>();
     const float inset = arrow->Get<Rectangle>()->SizeDelta().x * arrow->WorldScale().x / 2;

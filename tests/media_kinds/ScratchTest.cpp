@@ -37,6 +37,17 @@ protected:
     }
 };
 
+TEST_F(Scratch, ScriptsAndTemplatesReachTheBrushAndTheFinishedFlag) {
+    ShowPicture();
+    const FieldList fields = FieldList::Of(*Mask());
+    for (const char* name : {"brushSize", "clearFinished"}) ASSERT_TRUE(fields.Find(name)) << name;
+    EXPECT_EQ(fields.Find("brushSize")->Get(), Value(8.0)) << "an eighth of the mask's side";
+    fields.Find("brushSize")->Set(Value(3.0));
+    fields.Find("clearFinished")->Set(Value(true));
+    EXPECT_EQ(Mask()->brushSize, 3);
+    EXPECT_TRUE(Mask()->clearFinished);
+}
+
 TEST_F(Scratch, RubbingIsKeptWhileHiddenAndMeasuredWhenTheFingerLifts) {
     ShowPicture();
     Rub({0.38f, 0.15f});

@@ -8,6 +8,9 @@ namespace arshow {
 namespace {
 
 using testing::Contains;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
 
 constexpr std::size_t kBuffer = 256 << 10;
 
@@ -110,6 +113,43 @@ TEST_F(Streaming, AFailedRequestIsLoggedAndPlaysNothing) {
     WaitUntil([&] { return !radio->isLoad; });
     EXPECT_THAT(log.Infos(), Contains("播放外部音频 " + server.Address("/missing") + " 时出错！"));
     EXPECT_FALSE(source->clip);
+}
+
+TEST_F(Streaming, TakesAFileOfTheRouteButNoneOutsideIt) {
+    EXPECT_EQ(radio->url, "tune.mp3") << "as the sample's radio names it";
+    radio->Play();
+    WaitUntilHeard();
+    WaitUntil([&] { return !radio->isLoad; });
+    radio->StopMusic();
+
+    radio->PlayMusic("../../tune.mp3");
+    WaitUntil([&] { return !radio->isLoad; });
+    EXPECT_FALSE(source->clip);
+    EXPECT_THAT(play.Errors(), ElementsAre(HasSubstr("outside the route")));
+}
+
+TEST(StreamingTemplate, SetsEveryFieldThatItLists) {
+    Play play;
+    play.AddBundle("tuner", R"({"name": "tuner", "components": [{"type": "AudioSource"},
+        {"type": "TrueStreamingAudioPlayer", "url": "tune.mp3", "bufferBytes": 4096, "isLoad": false,
+         "cancel": false}]})");
+    play.Start(PosterCommand({AssetJson("it", "simplemodel", R"({"modelName": "tuner"})")}, ""));
+    EXPECT_EQ(play.Object("it")->Get<TrueStreamingAudioPlayer>()->bufferBytes, 4096);
+    EXPECT_THAT(play.Errors(), IsEmpty());
+}
+
+TEST(StreamingSample, TheRadioTunesInAtATapAndASecondOneSwitchesItOff) {
+    Play play;
+    play.Start(SampleCommand("radio"));
+    play.FacePoster();
+    play.Tap("radio");
+    const auto heard = [] { return std::ranges::max(Media::Get().LastMix()) > 0.03f; };
+    for (int frame = 0; frame < 300 && !heard(); ++frame) play.Wait();
+    EXPECT_TRUE(heard());
+    play.Wait(0.3f);
+    play.Tap("radio");
+    play.Await("UNITY_GOODGAME_BACK");
+    EXPECT_THAT(play.Errors(), IsEmpty());
 }
 
 }  // namespace

@@ -74,6 +74,42 @@ TEST(Placing, SkipsUnknownNamesAndLeavesWhatFollowsTheDeviceWithTheCamera) {
     EXPECT_THAT(play.Errors(), IsEmpty());
 }
 
+TEST(Placing, ARewardAppearsBesideItsGiverTwoMetresFromWhereTrackingStarted) {
+    // The sample's lighthouse grants a gem above where it stood.
+    const Vector3 above{0, 0.35f, 0};
+    for (const char* sample : kFloorSamples) {
+        SCOPED_TRACE(sample);
+        PlanePlay play;
+        play.Start(SampleCommand(sample));
+        play.Aim({1.2f, 0, 1.6f});
+        play.Tap(kBareScreen);
+        play.Tap("lighthouse");
+        ASSERT_TRUE(play.IsShown("AllObjects/gem"));
+        const auto all = play.Object("AllObjects");
+        const Vector3 gem = play.Object("gem")->Position();
+        EXPECT_THAT(gem, IsCloseTo(all->PointToWorld(above), 0.01f));
+        EXPECT_NEAR(glm::distance(gem, play.Object("lighthouse")->Position()), 0.35f, 0.01f);
+        EXPECT_THAT(play.Object("gem")->Up(), IsCloseTo(all->Up(), 0.001f));
+        EXPECT_THAT(play.Errors(), IsEmpty());
+    }
+}
+
+TEST(Placing, AChestsPrizesComeOutTurnedAsTheChestIs) {
+    PlanePlay play;
+    play.Start(SampleCommand("chest"));
+    play.Aim({1.2f, 0, 1.6f});
+    play.Tap(kBareScreen);
+    const auto all = play.Object("AllObjects");
+    const Vector3 goal = play.Object("RewardTarget")->Position();
+    play.Tap("chest");
+    play.Wait(2.5f);
+    ASSERT_TRUE(play.IsShown("RewardsParent/key") && play.IsShown("RewardsParent/star"));
+    EXPECT_THAT(play.Object("RewardsParent")->Forward(), IsCloseTo(all->Forward(), 0.001f));
+    EXPECT_THAT(play.Object("RewardsParent")->Up(), IsCloseTo(all->Up(), 0.001f));
+    EXPECT_THAT(play.Object("RewardsParent")->Position(), IsCloseTo(goal, 0.01f));
+    EXPECT_THAT(play.Errors(), IsEmpty());
+}
+
 TEST(Placing, ThePlaneTypeChoosesTheSurfaceAndTheTip) {
     struct Case {
         const char* planeType;

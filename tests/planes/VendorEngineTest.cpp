@@ -1,4 +1,5 @@
 #include "planes/PlanePlay.h"
+#include "scanning/plane/SessionComponent.h"
 #include "support/Near.h"
 
 namespace arshow {
@@ -36,6 +37,18 @@ TEST(VendorEngine, EachFailureShowsItsTextAndThenEndsTheTaskOnce) {
         EXPECT_THAT(play.Statuses(), ElementsAre("UNITY_BROKEN"));
         EXPECT_THAT(play.Errors(), IsEmpty());
     }
+}
+
+TEST(VendorEngine, AReasonWithoutATextOfItsOwnGetsAGeneralOne) {
+    using Reason = VendorFailure::Reason;
+    const std::string general = "AR is not available right now, quit";
+    const std::tuple<const char* (*)(Reason), Reason, std::string> cases[] = {
+        {Common::InstallFailureText, Reason::TooOld, general},
+        {Common::InstallFailureText, Reason::CameraDenied, general},
+        {Common::ConnectFailureText, Reason::InstallDeclined, general},
+        {Common::InstallFailureText, Reason::DeviceNotCompatible, "This Device does not support AR!"},
+        {Common::ConnectFailureText, Reason::DeviceNotCompatible, "This device does not support AR"}};
+    for (const auto& [text, reason, expected] : cases) EXPECT_EQ(text(reason), expected);
 }
 
 TEST(VendorEngine, FailsOnResumingWithoutTheCamera) {

@@ -41,14 +41,15 @@ TEST_F(Show, AFaultyAssetGivesOneErrorThatNamesIt) {
         std::string named;
         bool ends = false;
     };
-    const Case cases[] = {{{Box("a", R"("position": "1,x,3")")}, "position of \"a\""},
-                          {{Box("a", R"("scale": null)")}, "scale of \"a\""},
-                          {{Box("twin"), Box("twin")}, "twin"},
-                          {{Box("a", R"("assetInfo": null)")}, "assetInfo of \"a\""},
-                          {{AssetJson("a", "gltf", R"({"modelName": "loop.gltf"})")}, "loop.gltf"},
-                          {{AssetJson("a", "gltf", R"({"modelName": "../sample/star.glb"})")}, "star.glb"},
-                          {{AssetJson("a", "simplemodel", R"({"modelName": "cut"})")}, "cut", true},
-                          {{AssetJson("a", "simplemodel", R"({"modelName": "typo"})")}, "Wobble", true}};
+    const Case cases[] = {
+        {{Box("a", R"("position": "1,x,3")")}, "position of \"a\""},
+        {{Box("a", R"("scale": null)")}, "scale of \"a\""},
+        {{Box("twin"), Box("twin")}, "twin"},
+        {{Box("a", R"("assetInfo": null)")}, "assetInfo of \"a\""},
+        {{AssetJson("a", "gltf", R"({"modelName": "loop.gltf"})")}, "loop.gltf", true},
+        {{AssetJson("a", "gltf", R"({"modelName": "../sample/star.glb"})")}, "star.glb", true},
+        {{AssetJson("a", "simplemodel", R"({"modelName": "cut"})")}, "cut", true},
+        {{AssetJson("a", "simplemodel", R"({"modelName": "typo"})")}, "Wobble", true}};
     std::size_t errors = 0;
     for (const Case& row : cases) {
         Command(PosterCommand(row.assets, ""));
@@ -56,8 +57,31 @@ TEST_F(Show, AFaultyAssetGivesOneErrorThatNamesIt) {
         ASSERT_THAT(Errors(), SizeIs(++errors)) << row.named;
         EXPECT_THAT(Errors().back(), HasSubstr(row.named));
         EXPECT_EQ(desktop.mailbox.Take("UNITY_BACK").has_value(), row.ends) << row.named;
+        // What the host hears for a file that cannot be used, and which ends the task.
+        if (row.ends) {
+            EXPECT_EQ(desktop.mailbox.Take("U3d_DebugLog"),
+                      "a the file does not exist, please contact the administrator.")
+                << row.named;
+        }
     }
     EXPECT_THAT(Statuses(), Not(Contains("UNITY_LOADFINISH")));
+}
+
+TEST(ShowCover, TheNameOfAModelThatFailsToImportIsReadableOverTheCover) {
+    Play play({.screen = {360, 640}});
+    play.AddFile(
+        "loop.gltf",
+        R"({"asset": {"version": "2.0"}, "scenes": [{"nodes": [0]}], "nodes": [{"children": [0]}]})");
+    play.Command(PosterCommand({AssetJson("broken", "gltf", R"({"modelName": "loop.gltf"})")}, "",
+                               R"("scanMode": "ImageTrackCollect")"));
+    play.Wait(0.5f);
+    const Picture screen = play.desktop.player.ReadScreen();
+    EXPECT_THAT(PixelAtShare(screen, {0.5f, 0.5f}), NearColor(kBlack)) << "the cover stays";
+    int lit = 0;
+    for (float y = 0; y < 100; ++y) {
+        for (float x = 0; x < 360; ++x) lit += PixelAt(screen, {x, y}).r > 0.3f ? 1 : 0;
+    }
+    EXPECT_GT(lit, 20) << "the debug text, at the foot of the screen";
 }
 
 TEST_F(Show, AChainOfRewardsSurvivesLosingThePoster) {
@@ -184,6 +208,35 @@ TEST_F(Show, TheGoodGameButtonLeavesTheEndingToTheUser) {
     EXPECT_THAT(Statuses(), SizeIs(1));
     Tap("GoodGame");
     Await("UNITY_GOODGAME_BACK");
+}
+
+TEST_F(Show, RewardsThatNameNoOtherObjectAreLoggedOnceAndPassTheTask) {
+    struct Case {
+        std::string giver;
+        std::string named;
+    };
+    const std::string chest = R"({"modelName": "Chest"})";
+    const Case cases[] = {
+        {Box("a", R"("rewards": ["nobody", "nor"])"), R"("nobody", "nor")"},
+        {Box("a", R"("rewards": ["a"])"), R"("a" names itself)"},
+        {AssetJson("a", "normalmodel", chest, R"("scale": "0.5", "rewards": ["ghost"])"), R"("ghost")"}};
+    std::size_t errors = 0;
+    for (const auto& [giver, named] : cases) {
+        Start(PosterCommand({giver}, R"("a")"));
+        FacePoster();
+        Tap("a");
+        EXPECT_NO_THROW(Await("UNITY_GOODGAME_BACK", 3)) << named;
+        ASSERT_THAT(Errors(), SizeIs(++errors)) << named;
+        EXPECT_THAT(Errors().back(), HasSubstr(named));
+    }
+
+    // Where the user ends the task, a second try logs nothing more.
+    Start(PosterCommand({Box("a", R"("rewards": ["nobody"])")}, R"("a")"));
+    FacePoster();
+    for (int tries = 0; tries < 2; ++tries) Object("a")->Get<ObjectBasic>()->GetRewards(true);
+    Wait(0.2f);
+    EXPECT_TRUE(IsShown("GoodGame"));
+    EXPECT_THAT(Errors(), SizeIs(errors + 1));
 }
 
 TEST_F(Show, TheCubeMaskLiftsOffAModel) {

@@ -17,7 +17,7 @@ ChestEnding::ChestEnding(Ref<ObjectBasic> prop, ChestParts parts, Ref<AudioSourc
 
 void ChestEnding::Play(bool showButton) {
     if (std::exchange(isOpen, true)) return;
-    if (const Rewards rewards = FindRewards(prop->rewardNames, prop->Name()); !rewards.empty())
+    if (const Rewards rewards = TakeRewards(prop->rewardNames, prop->Self()); !rewards.empty())
         PackRewards(rewards);
 
     audioSource->Play(openClip);
@@ -54,8 +54,10 @@ void ChestEnding::SetUpHolder(const Rewards& rewards) {
         holder->initPos = prop->initPos;
         holder->SetInitLocalEulerAngles();
     } else {
-        holder->initPos = prop->Self()->Parent()->PointToLocal(parts.rewardTarget->Position());
-        holder->SetInitEulerAngles();
+        // In the frame of the prop's parent, where a plane put the show, which the holder is about to join.
+        const auto frame = prop->Self()->Parent();
+        holder->initPos = frame->PointToLocal(parts.rewardTarget->Position());
+        holder->Self()->SetRotation(frame->Rotation() * FromEuler(holder->initRotation));
     }
 
     holder->tips = "";

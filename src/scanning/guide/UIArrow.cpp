@@ -9,7 +9,7 @@ void UIArrow::Fields(FieldList& fields) {
     fields.Add("target", target).Add("canvas", canvas);
 }
 
-void UIArrow::OnEnable() { LogInfo("IsTargetActive:{}", target ? target->name : ""); }
+void UIArrow::OnEnable() { LogInfo("IsTargetActive:{}", target && target->IsActive() ? "True" : "False"); }
 
 void UIArrow::Start() {
     tempTrans = Get<Rectangle>();

@@ -32,7 +32,18 @@ const std::map<Reason, const char*> kConnectTexts{
     {Reason::ConfigNotSupported, "This config is not supported on this device, exit now."},
 };
 
+/// For a reason that the engine may give one day, or on some device, and which has no text here.
+constexpr const char* kGeneralText = "AR is not available right now, quit";
+
+const char* TextFor(const std::map<Reason, const char*>& texts, Reason reason) {
+    const auto found = texts.find(reason);
+    return found == texts.end() ? kGeneralText : found->second;
+}
+
 }  // namespace
+
+const char* InstallFailureText(Reason reason) { return TextFor(kInstallTexts, reason); }
+const char* ConnectFailureText(Reason reason) { return TextFor(kConnectTexts, reason); }
 
 void SessionComponent::Fields(FieldList& fields) {
     Component::Fields(fields);
@@ -59,7 +70,7 @@ void SessionComponent::Init() {
             return;
         }
     } catch (const VendorFailure& failure) {
-        return Fail(kInstallTexts.at(failure.reason));
+        return Fail(InstallFailureText(failure.reason));
     }
     if (std::exchange(isFirstConnect, false)) _Connect();
     isEnableMask = Config.enableMask;
@@ -122,7 +133,7 @@ void SessionComponent::OnQuitting() {
 
 void SessionComponent::FailToConnect(const VendorFailure& failure) {
     if (failure.reason == Reason::CameraDenied) engine->LogFault("camera permission is denied");
-    Fail(kConnectTexts.at(failure.reason));
+    Fail(ConnectFailureText(failure.reason));
 }
 
 void SessionComponent::Fail(std::string reason) {

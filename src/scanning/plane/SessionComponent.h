@@ -8,6 +8,11 @@ namespace arshow::Common {
 /// The engine goes through the same states as the standard session.
 using arshow::ARSessionState;
 
+/// The reason shown when the engine's installer fails, and when connecting to it fails. A reason without a
+/// text of its own gets a general one.
+const char* InstallFailureText(VendorFailure::Reason reason);
+const char* ConnectFailureText(VendorFailure::Reason reason);
+
 /// Drives the vendor's AR engine on its object: has it installed, asks for the camera, connects, and pauses
 /// and resumes it with the application. When anything fails it shows the reason with a "Quit" button, and
 /// half a second later reports the session as unsupported.

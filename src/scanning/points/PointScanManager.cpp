@@ -21,14 +21,18 @@ void PointScanManager::BeginShowing() {
 
 void PointScanManager::CreateMegaPoints(const PointList& list) {
     isNeedArrowGuide = list.isNeedArrowGuide;
-    for (const JsonObject& point : list.megaPoints) CreateMegaPoint(point);
+    // A bad point is an error of its own: the place is still sought, and the other points show there.
+    for (std::size_t index = 0; index < list.megaPoints.size(); ++index) {
+        const std::string where = fmt::format("scanInfo.megaPoints[{}]", index);
+        Guarded([&] { CreateMegaPoint(list.megaPoints[index], where); });
+    }
 }
 
-Ref<SceneObject> PointScanManager::CreateMegaPoint(const JsonObject& point) {
-    const std::string where = fmt::format("scanInfo.megaPoints[{}]", targetList.size());
+Ref<SceneObject> PointScanManager::CreateMegaPoint(const JsonObject& point, const std::string& where) {
     const auto info = point.As<MegaPoint>(where);
     const Vector3 position = StringExtends::ParseVector3(info.position, where + ".position");
-    if (GetScanTarget(info.pointName)) throw Error("scanInfo.megaPoints names \"{}\" twice", info.pointName);
+    if (GetScanTarget(info.pointName))
+        throw Error(R"({}.pointName names "{}", as an earlier point does)", where, info.pointName);
 
     const auto object = targetList.emplace_back(SceneObject::Create(info.pointName));
     object->SetPosition(position);

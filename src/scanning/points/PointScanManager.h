@@ -30,8 +30,8 @@ public:
 
 protected:
     void CreateMegaPoints(const PointList& list);
-    /// The new point is hidden. Throws when its name is taken.
-    virtual Ref<SceneObject> CreateMegaPoint(const JsonObject& point);
+    /// The new point is hidden. Throws, naming the entry by `where`, when it is bad or its name is taken.
+    virtual Ref<SceneObject> CreateMegaPoint(const JsonObject& point, const std::string& where);
 
 private:
     bool isNeedArrowGuide = false;

@@ -23,7 +23,7 @@ int CountVisible(const Picture& rgba) {
 
 void TouchClearTexture::Fields(FieldList& fields) {
     Component::Fields(fields);
-    fields.Add("audioClips", audioClips);
+    fields.Add("brushSize", brushSize).Add("clearFinished", clearFinished).Add("audioClips", audioClips);
 }
 
 void TouchClearTexture::Awake() {

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "AssetLoader/ResourcesManager.h"
 #include "core/Text.h"
 
 namespace arshow {
@@ -12,11 +13,17 @@ std::string ProgressLine(const Request& request) {
                        request.ReceivedBytes());
 }
 
+/// A remote address is taken as it is; anything else is a file of the route, never one outside it.
+std::string SoundAddress(const std::string& url) {
+    if (url.starts_with("http://") || url.starts_with("https://")) return url;
+    return ResourcesManager::Instance()->AddressOfNamed(url);
+}
+
 }  // namespace
 
 void TrueStreamingAudioPlayer::Fields(FieldList& fields) {
     Component::Fields(fields);
-    fields.Add("url", url);
+    fields.Add("url", url).Add("isLoad", isLoad).Add("cancel", cancel).Add("bufferBytes", bufferBytes);
 }
 
 void TrueStreamingAudioPlayer::Awake() { audioPlayer = Find<AudioSource>(); }
@@ -57,7 +64,7 @@ void TrueStreamingAudioPlayer::ContinuePlay() {
 Routine TrueStreamingAudioPlayer::Download() {
     isLoad = true;
     cancel = false;
-    const auto request = audioWebRequest = Request::Get(url);
+    const auto request = audioWebRequest = Request::Get(SoundAddress(url));
     LogInfo("数据加载中，请耐心等待！！！！！！");
     LogInfo("发送网络请求后立刻查看数据量长度----{}", ProgressLine(*request));
 

@@ -2,6 +2,8 @@
 
 #include "AssetLoader/ResourcesManager.h"
 #include "script/ScriptClass.h"
+#include "show/media/TouchClearTexture.h"
+#include "show/media/TrueStreamingAudioPlayer.h"
 #include "show/media/VideoPlayerControl.h"
 
 namespace arshow {
@@ -57,10 +59,7 @@ void BindObjectBasic() {
 
 /// A script gets no files but the route's, which it names as a command does or by their full address.
 VideoMedium& SetUrl(VideoPlayerControl& self, const std::string& name) {
-    const auto resources = ResourcesManager::Instance();
-    std::string root = resources->AddressOf(".");
-    root.pop_back();
-    return self.SetUrl(resources->AddressOf(name.starts_with(root) ? name.substr(root.size()) : name));
+    return self.SetUrl(ResourcesManager::Instance()->AddressOfNamed(name));
 }
 
 void BindVideoPlayerControl() {
@@ -77,12 +76,28 @@ void BindVideoPlayerControl() {
         .Member("autoPass", &VideoPlayerControl::autoPass);
 }
 
+void BindStreamingAndScratching() {
+    ScriptClass<TrueStreamingAudioPlayer>("TrueStreamingAudioPlayer")
+        .Method("PlayMusic",
+                [](TrueStreamingAudioPlayer& self, std::optional<std::string> address) {
+                    if (address) return self.PlayMusic(std::move(*address));
+                    self.PlayMusic();
+                })
+        .Method("Play", &TrueStreamingAudioPlayer::Play)
+        .Method("ContinuePlay", &TrueStreamingAudioPlayer::ContinuePlay)
+        .Method("StopMusic", [](TrueStreamingAudioPlayer& self) { self.StopMusic(); })
+        .Method("ClearAsset", &TrueStreamingAudioPlayer::ClearAsset)
+        .AllFields();
+    ScriptClass<TouchClearTexture>("TouchClearTexture").Fields({"brushSize", "clearFinished"});
+}
+
 }  // namespace
 
 void BindShowClasses() {
     BindScriptedComponent();
     BindObjectBasic();
     BindVideoPlayerControl();
+    BindStreamingAndScratching();
 }
 
 }  // namespace arshow

@@ -36,7 +36,8 @@ without_starting() {
         "$@"
         return
     fi
-    trap 'rm -f "$policy"' EXIT
+    # shellcheck disable=SC2064
+    trap "rm -f $policy" EXIT
     printf '#!/bin/sh\n# Left by arshow'"'"'s install while it runs.\nexit 101\n' >"$policy"
     chmod 755 "$policy"
     "$@"

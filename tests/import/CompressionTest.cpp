@@ -88,7 +88,8 @@ GltfDraft MeshoptDraft(const Sheet& sheet) {
     const std::size_t count = sheet.Count();
     std::vector<float> spread;
     for (std::size_t vertex = 0; vertex < count; ++vertex) {
-        spread.insert(spread.end(), &sheet.normals[vertex * 3], &sheet.normals[vertex * 3 + 3]);
+        const auto normal = sheet.normals.begin() + std::ptrdiff_t(vertex * 3);
+        spread.insert(spread.end(), normal, normal + 3);
         spread.push_back(0);
     }
     std::vector<std::int8_t> octahedral(count * 4);

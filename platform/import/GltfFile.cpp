@@ -87,7 +87,7 @@ GltfFile::GltfFile(const FileSource& files, std::string name, MemoryBudget& budg
         images = TakeSources(document, "images");
         model = ParseStructure(document);
         for (const auto& [place, draco] : compressedPrimitives) {
-            model.meshes[place.first].primitives[place.second].indices = draco.indices;
+            model.meshes.at(place.first).primitives.at(place.second).indices = draco.indices;
         }
     } catch (const Json::exception& error) {
         throw Error("it is not laid out as glTF is ({})", error.what());

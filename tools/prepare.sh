@@ -12,7 +12,7 @@ install_packages() {
     local as_root=(env DEBIAN_FRONTEND=noninteractive)
     if ((EUID != 0)); then
         if ! command -v sudo >/dev/null; then
-            echo "$0 needs packages that only root can install (${missing[*]}): run it once as root, or install sudo." >&2
+            echo "$0 needs ${#missing[@]} packages that only root can install: as root, run $PWD/tools/install $*" >&2
             exit 1
         fi
         as_root=(sudo "${as_root[@]}")

@@ -1,15 +1,23 @@
-# The general-purpose libraries. All come from the packages in packages.txt.
+# The general-purpose libraries. All come from the packages in packages.txt, but for those of the tests and
+# benchmarks, which come from packages-tests.txt.
+option(ARSHOW_TESTS "Build the tests and benchmarks" ON)
+
 find_package(PkgConfig REQUIRED)
 find_package(Threads REQUIRED)
 find_package(fmt REQUIRED)
 find_package(glm REQUIRED)
 find_package(nlohmann_json REQUIRED)
-find_package(GTest REQUIRED)
-find_package(benchmark REQUIRED)
+find_package(draco REQUIRED)
+find_package(meshoptimizer REQUIRED)
+if(ARSHOW_TESTS)
+    find_package(GTest REQUIRED)
+    find_package(benchmark REQUIRED)
+endif()
 
 pkg_check_modules(Bullet REQUIRED IMPORTED_TARGET bullet)
 pkg_check_modules(CLI11 REQUIRED IMPORTED_TARGET CLI11)
 pkg_check_modules(Curl REQUIRED IMPORTED_TARGET libcurl)
+
 pkg_check_modules(Dwarf REQUIRED IMPORTED_TARGET libdw)
 pkg_check_modules(FFmpeg REQUIRED IMPORTED_TARGET
     libavcodec libavdevice libavformat libavutil libswresample libswscale)

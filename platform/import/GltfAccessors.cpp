@@ -7,9 +7,6 @@
 namespace arshow {
 namespace {
 
-/// Up to here a float holds every index exactly.
-constexpr std::size_t kMaxElements = 1 << 24;
-
 /// How elements lie in a buffer view.
 struct Layout {
     int componentType = 0;
@@ -83,6 +80,21 @@ const GltfNumbers& GltfAccessors::Read(int index, std::initializer_list<std::siz
     } catch (const Error& error) {
         throw Error("accessor {}: {}", index, error.what());
     }
+}
+
+std::size_t GltfAccessors::Width(int index) const {
+    const tinygltf::Accessor& accessor = ElementAt(file.Model().accessors, index, "accessor");
+    return std::size_t(tinygltf::GetNumComponentsInType(accessor.type));
+}
+
+void GltfAccessors::Supply(int index, GltfNumbers numbers) {
+    const tinygltf::Accessor& accessor = ElementAt(file.Model().accessors, index, "accessor");
+    if (numbers.width != Width(index) || numbers.Count() != accessor.count) {
+        throw Error("accessor {}: it declares {} elements, and the compressed data holds {}", index,
+                    accessor.count, numbers.Count());
+    }
+    file.Spend(accessor.count, numbers.width * sizeof(float));
+    decoded.insert_or_assign(index, std::move(numbers));
 }
 
 GltfNumbers GltfAccessors::Decode(const tinygltf::Accessor& accessor) {

@@ -23,6 +23,10 @@ public:
 
     /// Throws unless the accessor lies within its buffer and its elements have one of the widths.
     const GltfNumbers& Read(int index, std::initializer_list<std::size_t> widths);
+    /// How many numbers each element of the accessor has.
+    std::size_t Width(int index) const;
+    /// Gives an accessor the numbers that were decoded for it elsewhere, if they fit what it declares.
+    void Supply(int index, GltfNumbers numbers);
 
 private:
     GltfNumbers Decode(const tinygltf::Accessor& accessor);

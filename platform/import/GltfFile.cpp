@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/Text.h"
+#include "import/GltfCompression.h"
 #include "import/GltfContainer.h"
 #include "import/GltfUri.h"
 #include "media/Pictures.h"
@@ -13,9 +14,15 @@ namespace {
 
 constexpr double kLargestNumber = 1e12;
 
-constexpr std::string_view kKnownExtensions[] = {"KHR_materials_emissive_strength", "KHR_materials_unlit",
-                                                 "KHR_mesh_quantization", "KHR_texture_transform",
+constexpr std::string_view kKnownExtensions[] = {"KHR_draco_mesh_compression",
+                                                 "EXT_meshopt_compression",
+                                                 "KHR_materials_emissive_strength",
+                                                 "KHR_materials_unlit",
+                                                 "KHR_mesh_quantization",
+                                                 "KHR_texture_transform",
                                                  "EXT_texture_webp"};
+constexpr const char* kMeshopt = "EXT_meshopt_compression";
+constexpr const char* kDraco = "KHR_draco_mesh_compression";
 
 void CheckWhatItNeeds(const Json& document) {
     const Json version = document.value("/asset/version"_json_pointer, Json());
@@ -75,19 +82,26 @@ GltfFile::GltfFile(const FileSource& files, std::string name, MemoryBudget& budg
         CheckWhatItNeeds(document);
         for (const char* unused : {"cameras", "extensions"}) document.erase(unused);
         Spend(1, Prune(document));
+        TakeCompression(document);
         buffers = TakeSources(document, "buffers");
         images = TakeSources(document, "images");
         model = ParseStructure(document);
+        for (const auto& [place, draco] : compressedPrimitives) {
+            model.meshes.at(place.first).primitives.at(place.second).indices = draco.indices;
+        }
     } catch (const Json::exception& error) {
         throw Error("it is not laid out as glTF is ({})", error.what());
     }
 }
+
+GltfFile::~GltfFile() = default;
 
 std::vector<GltfFile::Source> GltfFile::TakeSources(Json& document, const char* key) {
     std::vector<Source> sources;
     for (Json& entry : document[key]) {
         Source& source = sources.emplace_back();
         if (entry.contains("uri")) source.uri = std::move(entry["uri"].get_ref<std::string&>());
+        source.fallback = entry.value("/extensions"_json_pointer / kMeshopt / "fallback", false);
         if (!entry.contains("bufferView")) continue;
         source.bufferView = int(entry["bufferView"].get_ref<Json::number_unsigned_t&>());
     }
@@ -95,8 +109,35 @@ std::vector<GltfFile::Source> GltfFile::TakeSources(Json& document, const char* 
     return sources;
 }
 
+void GltfFile::TakeCompression(Json& document) {
+    const auto extension = "/extensions"_json_pointer;
+    for (std::size_t view = 0; view < document.value("bufferViews", Json::array()).size(); ++view) {
+        const Json& entry = document["bufferViews"][view];
+        if (!entry.contains(extension / kMeshopt)) continue;
+        try {
+            compressedViews.emplace(int(view), ReadMeshoptView(entry[extension / kMeshopt]));
+        } catch (const Error& error) {
+            throw Error("buffer view {}: {}", view, error.what());
+        }
+    }
+    for (std::size_t mesh = 0; mesh < document.value("meshes", Json::array()).size(); ++mesh) {
+        Json& primitives = document["meshes"][mesh].at("primitives");
+        for (std::size_t primitive = 0; primitive < primitives.size(); ++primitive) {
+            if (!primitives[primitive].contains(extension / kDraco)) continue;
+            compressedPrimitives.emplace(std::pair(int(mesh), int(primitive)),
+                                         TakeDracoPrimitive(primitives[primitive]));
+        }
+    }
+}
+
+const DracoPrimitive* GltfFile::Draco(int mesh, int primitive) const {
+    const auto found = compressedPrimitives.find({mesh, primitive});
+    return found == compressedPrimitives.end() ? nullptr : &found->second;
+}
+
 ByteView GltfFile::Buffer(int index) {
     Source& buffer = ElementAt(buffers, index, "buffer");
+    if (buffer.fallback) throw Error("buffer {} holds no data", index);
     if (!buffer.uri) return binary;
     if (!buffer.bytes) {
         buffer.bytes = ReadGltfUri(files, name, *buffer.uri);
@@ -105,13 +146,29 @@ ByteView GltfFile::Buffer(int index) {
     return *buffer.bytes;
 }
 
+ByteView GltfFile::Range(int buffer, std::size_t offset, std::size_t length, std::string_view what) {
+    const ByteView bytes = Buffer(buffer);
+    if (offset > bytes.size() || length > bytes.size() - offset)
+        throw Error("{} reaches beyond its buffer", what);
+    return bytes.subspan(offset, length);
+}
+
 ByteView GltfFile::BufferView(int index) {
     const tinygltf::BufferView& view = ElementAt(model.bufferViews, index, "buffer view");
-    const ByteView buffer = Buffer(view.buffer);
-    if (view.byteOffset > buffer.size() || view.byteLength > buffer.size() - view.byteOffset) {
-        throw Error("buffer view {} reaches beyond its buffer", index);
+    const auto compressed = compressedViews.find(index);
+    if (compressed == compressedViews.end()) {
+        return Range(view.buffer, view.byteOffset, view.byteLength, fmt::format("buffer view {}", index));
     }
-    return buffer.subspan(view.byteOffset, view.byteLength);
+    if (const auto decoded = decodedViews.find(index); decoded != decodedViews.end()) return decoded->second;
+    const MeshoptView& packed = compressed->second;
+    const std::string what = fmt::format("the compressed data of buffer view {}", index);
+    const ByteView source = Range(packed.buffer, packed.byteOffset, packed.byteLength, what);
+    Spend(packed.count, packed.byteStride);
+    try {
+        return decodedViews.emplace(index, DecodeMeshopt(source, packed)).first->second;
+    } catch (const Error& error) {
+        throw Error("buffer view {}: {}", index, error.what());
+    }
 }
 
 std::shared_ptr<const Picture> GltfFile::Image(int index) {

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <numeric>
 
+#include "import/GltfCompression.h"
+
 namespace arshow {
 namespace {
 
@@ -176,8 +178,12 @@ const std::vector<GltfPart>& GltfMeshes::Parts(int meshIndex) {
     const auto [entry, fresh] = meshes.try_emplace(meshIndex);
     if (!fresh) return entry->second;
     try {
-        for (const tinygltf::Primitive& primitive : mesh.primitives) {
+        for (std::size_t index = 0; index < mesh.primitives.size(); ++index) {
+            const tinygltf::Primitive& primitive = mesh.primitives[index];
             if (!IsTriangles(primitive.mode) || !primitive.attributes.contains("POSITION")) continue;
+            if (const DracoPrimitive* draco = file.Draco(meshIndex, int(index))) {
+                DecodeDraco(*draco, primitive, file, accessors);
+            }
             GltfPart part =
                 PrimitiveReader(file, accessors, primitive).Read(materials.Surface(primitive.material));
             if (!part.mesh->Data().indices.empty()) entry->second.push_back(std::move(part));

@@ -22,7 +22,7 @@ GltfDraft FullDraft() {
 TEST_F(BadInputTest, EachFaultIsNamed) {
     const std::array<const char*, 3> cases[] = {
         {"/asset/version", R"("1.0")", "not glTF 2.0"},
-        {"/extensionsRequired", R"(["KHR_draco_mesh_compression"])", "KHR_draco_mesh_compression"},
+        {"/extensionsRequired", R"(["KHR_texture_basisu"])", "requires the extension KHR_texture_basisu"},
         {"/extensionsRequired", "7", "not laid out as glTF"},
         {"/scene", "3", "no scene 3"},
         {"/scenes/0/nodes", "[0, 0]", "twice"},

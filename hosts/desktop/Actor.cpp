@@ -51,7 +51,8 @@ void Actor::Tap(const Place& place) {
 }
 
 void Actor::Press(const Place& place, int finger) {
-    if (!fingers.emplace(finger, desktop.player.Aim(place)).second) throw Error("Finger {} is down already", finger);
+    if (!fingers.emplace(finger, desktop.player.Aim(place)).second)
+        throw Error("Finger {} is down already", finger);
     desktop.player.Touch(finger, TouchPhase::Down, fingers[finger]);
     Wait();
 }

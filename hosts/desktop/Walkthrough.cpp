@@ -120,10 +120,10 @@ constexpr Verb kVerbs[] = {
          object ? Push(lua, *object) : lua_pushnil(lua);
      },
      1},
-    {"project", [](lua_State* lua, Actor& actor) { Push(lua, actor.desktop.player.Project(ToVector<3>(lua, 1))); },
-     1},
-    {"cameraFrame", [](lua_State* lua, Actor& actor) { lua_pushinteger(lua, actor.desktop.player.CameraPicture()); },
-     1},
+    {"project",
+     [](lua_State* lua, Actor& actor) { Push(lua, actor.desktop.player.Project(ToVector<3>(lua, 1))); }, 1},
+    {"cameraFrame",
+     [](lua_State* lua, Actor& actor) { lua_pushinteger(lua, actor.desktop.player.CameraPicture()); }, 1},
     {"screenshot", [](lua_State* lua, Actor& actor) { actor.Screenshot(ToText(lua)); }},
 };
 

@@ -85,6 +85,13 @@ void ImageTarget::Load(const Ref<ImageTargetTracker>& tracker, const std::string
     });
 }
 
+void ImageTarget::Refuse() {
+    World::Get().CallAfter(this, 0, [this] {
+        Self()->SetActive(false);
+        loaded.Raise(false);
+    });
+}
+
 void ImageTarget::SetTracked(bool now) {
     if (tracked == now) return;
     tracked = now;

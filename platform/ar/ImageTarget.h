@@ -58,6 +58,8 @@ public:
     /// little detail fails to load; the reason is logged as a warning. A scale that is not positive counts
     /// as 1.
     void Load(const Ref<ImageTargetTracker>& tracker, const std::string& address, float scale);
+    /// Fails to load, on a later frame, as a picture that cannot be read does.
+    void Refuse();
 
     /// Width over height; nothing until it has loaded.
     std::optional<float> AspectRatio() const { return aspectRatio; }

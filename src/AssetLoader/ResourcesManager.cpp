@@ -34,7 +34,7 @@ void ResourcesManager::Awake() {
 }
 
 void ResourcesManager::LoadSound(Owner owner, const std::string& path, Answer<AudioClip> loadfinish) {
-    LoadAudio(std::move(owner), AddressOf(path), AsKind(std::move(loadfinish)));
+    LoadRouteFile(std::move(owner), path, AssetType::Audio, AsKind(std::move(loadfinish)));
 }
 
 void ResourcesManager::LoadAudio(Owner owner, const std::string& path, Answer<Resource> onFinish) {
@@ -54,20 +54,22 @@ void ResourcesManager::LoadGLTF(const std::string& path,
     if (loadfinish) loadfinish(ImportGltf(*OpenFolder(resourcesSimplePath), path)->Instantiate());
 }
 
-std::string ResourcesManager::AddressOf(const std::string& path) const {
+std::optional<std::string> ResourcesManager::AddressOf(const std::string& path) const {
     if (StaysInside(path)) return resourcesFullPath + "/" + path;
     LogError("The file \"{}\" lies outside the route's folder", path);
-    return resourcesFullPath + "/";
+    return std::nullopt;
 }
 
-std::string ResourcesManager::AddressOfNamed(const std::string& name) const {
+std::optional<std::string> ResourcesManager::AddressOfNamed(const std::string& name) const {
     const std::string root = resourcesFullPath + "/";
     return AddressOf(name.starts_with(root) ? name.substr(root.size()) : name);
 }
 
 void ResourcesManager::LoadRouteFile(Owner owner, const std::string& path, AssetType type,
                                      Answer<Resource> onFinish) {
-    LoadAsset(std::move(owner), AddressOf(path), type, std::move(onFinish));
+    const auto address = AddressOf(path);
+    if (!address) return onFinish(nullptr);
+    LoadAsset(std::move(owner), *address, type, std::move(onFinish));
 }
 
 void ResourcesManager::LoadAsset(Owner owner, const std::string& path, AssetType type,

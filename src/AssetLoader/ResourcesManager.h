@@ -32,11 +32,11 @@ public:
     /// Imports a model within the call, every time, and hands over the new object. A failure throws.
     void LoadGLTF(const std::string& path, const std::function<void(Ref<SceneObject>)>& loadfinish) const;
 
-    /// The address of a file that is played rather than cached. For a name that leads out of the route's
-    /// folder it logs an error and gives the folder's own, which nothing can play.
-    std::string AddressOf(const std::string& path) const;
+    /// The address of a file that is played rather than cached. None, with an error that names it, for a
+    /// file that lies outside the route's folder: the caller fails as for a missing file.
+    std::optional<std::string> AddressOf(const std::string& path) const;
     /// The same for a file that a script or a template names as a command does, or by its full address.
-    std::string AddressOfNamed(const std::string& name) const;
+    std::optional<std::string> AddressOfNamed(const std::string& name) const;
 
     void UnloadAll();
     void Dispose();

@@ -1,7 +1,7 @@
 #include "player/Player.h"
 
-#include "bridge/Commander.h"
 #include "ar/Tracking.h"
+#include "bridge/Commander.h"
 #include "bridge/LibraryBridge.h"
 #include "player/Components.h"
 #include "player/ModeSceneParts.h"

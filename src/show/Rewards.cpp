@@ -18,10 +18,20 @@ void PassTask(bool showButton) {
     }
 }
 
+namespace {
+
+/// Empty when the show lacks it, or there is no show.
+Ref<ObjectBasic> ShowObject(const std::string& name) {
+    const auto show = ShowManager::Existing();
+    return show ? show->GetObject(name) : nullptr;
+}
+
+}  // namespace
+
 std::vector<Ref<ObjectBasic>> FindRewards(const std::vector<std::string>& names, const std::string& giver) {
     std::vector<Ref<ObjectBasic>> rewards;
     for (const std::string& name : names) {
-        if (const auto reward = ShowManager::Instance()->GetObject(name)) {
+        if (const auto reward = ShowObject(name)) {
             rewards.push_back(reward);
         } else {
             LogError(R"(The reward "{}" of "{}" is no object of the show)", name, giver);
@@ -35,7 +45,7 @@ std::vector<Ref<ObjectBasic>> TakeRewards(std::vector<std::string>& names, const
     std::vector<std::string> found, missing;
     bool namesItself = false;
     for (std::string& name : names) {
-        const auto reward = ShowManager::Instance()->GetObject(name);
+        const auto reward = ShowObject(name);
         if (!reward) {
             missing.push_back(fmt::format("\"{}\"", name));
         } else if (reward->Self() == giver) {
@@ -58,8 +68,9 @@ Ref<SceneObject> RewardParent(const ObjectBasic& reward, const Ref<SceneObject>&
 }
 
 void HandTargetToRewards(const std::string& targetName, const std::vector<std::string>& rewardNames) {
-    if (targetName.empty()) return;
-    if (const auto target = ScanStage::Instance()->GetScanTarget(targetName)) {
+    const auto stage = ScanStage::Existing();
+    if (targetName.empty() || !stage) return;
+    if (const auto target = stage->GetScanTarget(targetName)) {
         target->Get<IShowControlTarget>()->SetAssetNameArray(rewardNames);
     }
 }

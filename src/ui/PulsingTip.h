@@ -6,7 +6,8 @@ namespace arshow {
 
 class Label;
 
-/// The prompt of a scan screen, whose text pulses while its panel is open: until a surface or a place is found.
+/// The prompt of a scan screen, whose text pulses while its panel is open: until a surface or a place is
+/// found.
 class PulsingTip {
 public:
     /// Starts the pulse; `panel` holds `text`.

@@ -87,8 +87,8 @@ void ChestEnding::ReleaseRewards() {
 
     // A prop that came out of another chest is shown through that chest's holder, which now has these rewards
     // too.
-    const auto show = ShowManager::Instance();
-    if (show->GetObject(prop->objName) != prop) return;
+    const auto show = ShowManager::Existing();
+    if (!show || show->GetObject(prop->objName) != prop) return;
 
     // Until now the target has shown and hidden the prop, with the rewards in it. It may be lost at this
     // moment.

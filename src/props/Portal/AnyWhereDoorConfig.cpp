@@ -16,7 +16,7 @@ void AnyWhereDoorConfig::Awake() {
 
 void AnyWhereDoorConfig::Start() {
     if (!texturePath.empty()) LoadPicture();
-    videoPlayer->SetUrl(videoPath);
+    if (!videoPath.empty()) videoPlayer->SetUrl(videoPath);
     chest->password = password;
     AnyWhereDoor::Start();
 }

@@ -58,7 +58,11 @@ Ref<ImageTarget> ImageScanManager::AddPicture(const std::string& imageName, Acti
 }
 
 void ImageScanManager::Load(ImageTarget& picture, float scale) const {
-    picture.Load(tracker, ResourcesManager::Instance()->AddressOf(picture.Name()), scale);
+    if (const auto address = ResourcesManager::Instance()->AddressOf(picture.Name())) {
+        picture.Load(tracker, *address, scale);
+    } else {
+        picture.Refuse();
+    }
 }
 
 }  // namespace arshow

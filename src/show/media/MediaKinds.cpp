@@ -54,7 +54,8 @@ struct Order {
 };
 
 void SetUpVideo(VideoMedium& video, const std::string& fileName, const auto& info) {
-    video.SetUrl(ResourcesManager::Instance()->AddressOf(fileName)).SetLoop(info.isLoop);
+    if (const auto address = ResourcesManager::Instance()->AddressOf(fileName)) video.SetUrl(*address);
+    video.SetLoop(info.isLoop);
     video.sizeRule = info.sizeRule;
     video.SetPassRules(info);
 }

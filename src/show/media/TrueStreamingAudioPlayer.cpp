@@ -14,7 +14,7 @@ std::string ProgressLine(const Request& request) {
 }
 
 /// A remote address is taken as it is; anything else is a file of the route, never one outside it.
-std::string SoundAddress(const std::string& url) {
+std::optional<std::string> SoundAddress(const std::string& url) {
     if (url.starts_with("http://") || url.starts_with("https://")) return url;
     return ResourcesManager::Instance()->AddressOfNamed(url);
 }
@@ -62,9 +62,11 @@ void TrueStreamingAudioPlayer::ContinuePlay() {
 }
 
 Routine TrueStreamingAudioPlayer::Download() {
+    const auto address = SoundAddress(url);
+    if (!address) co_return;
     isLoad = true;
     cancel = false;
-    const auto request = audioWebRequest = Request::Get(SoundAddress(url));
+    const auto request = audioWebRequest = Request::Get(*address);
     LogInfo("数据加载中，请耐心等待！！！！！！");
     LogInfo("发送网络请求后立刻查看数据量长度----{}", ProgressLine(*request));
 

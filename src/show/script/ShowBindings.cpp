@@ -59,7 +59,9 @@ void BindObjectBasic() {
 
 /// A script gets no files but the route's, which it names as a command does or by their full address.
 VideoMedium& SetUrl(VideoPlayerControl& self, const std::string& name) {
-    return self.SetUrl(ResourcesManager::Instance()->AddressOfNamed(name));
+    const auto address = ResourcesManager::Instance()->AddressOfNamed(name);
+    if (!address) throw Error(R"(The script's video "{}" lies outside the route's folder)", name);
+    return self.SetUrl(*address);
 }
 
 void BindVideoPlayerControl() {

@@ -83,7 +83,7 @@ private:
 template <class Work>
 BackgroundWait<std::decay_t<Work>> InBackground(Work&& work) {
     static_assert(std::is_lvalue_reference_v<Work>, "Name the work in a statement of its own");
-    return BackgroundWait<std::decay_t<Work>>(work);
+    return BackgroundWait<std::decay_t<Work>>(std::forward<Work>(work));
 }
 
 }  // namespace arshow

@@ -1,6 +1,7 @@
 #include "scene/FieldList.h"
 
 #include <algorithm>
+#include <cstdint>
 
 namespace arshow {
 namespace {
@@ -11,15 +12,35 @@ bool IsEmpty(const Value& value) {
     return std::holds_alternative<std::monostate>(value);
 }
 
-}  // namespace
-
-void Field::Set(const Value& value) const {
+void SetNamed(const FieldAccess& access, void* member, const Value& value, std::string_view name) {
     try {
-        access->set(value, member);
+        access.set(value, member);
     } catch (const Error& error) {
         throw Error("Cannot set \"{}\": {}", name, error.what());
     }
+}
+
+}  // namespace
+
+void Field::Set(const Value& value) const {
+    SetNamed(*access, member, value, name);
     if (whenSet) whenSet();
+}
+
+void FieldOfType::Place(const FieldList& fields, const void* owner, std::size_t size,
+                        const std::type_info& type) {
+    const Field* field = fields.Find(name);
+    if (!field) throw Error("A {} has no field \"{}\"", TypeName(type), name);
+    const auto at = reinterpret_cast<std::uintptr_t>(field->member) - reinterpret_cast<std::uintptr_t>(owner);
+    // Only a member of the type itself lies at the same place in every one of its objects.
+    if (at >= size) throw Error("The field \"{}\" of a {} lies outside it", name, TypeName(type));
+    offset = at;
+    access = field->access;
+    reacts = bool(field->whenSet);
+}
+
+void FieldOfType::SetMember(void* member, const Value& value) const {
+    SetNamed(*access, member, value, name);
 }
 
 FieldList& FieldList::Append(std::string_view name, void* member, const FieldAccess& access, bool required) {

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <string_view>
+#include <typeinfo>
 
 #include "scene/FieldAccess.h"
 
@@ -17,6 +19,7 @@ public:
 
 private:
     friend class FieldList;
+    friend class FieldOfType;
 
     std::string name;
     void* member = nullptr;
@@ -72,6 +75,43 @@ private:
     FieldList& Append(std::string_view name, void* member, const FieldAccess& access, bool required);
 
     std::vector<Field> fields;
+};
+
+/// A field by name on every object of one type, found once: in the list of the first object that it is used
+/// on, since a field is a member and so lies at the same place in each. For access that would otherwise list
+/// an object's fields on every use.
+class FieldOfType {
+public:
+    explicit FieldOfType(std::string name) : name(std::move(name)) {}
+
+    template <class T>
+    Value Get(T& owner) {
+        Place(owner);
+        return access->get(MemberOf(&owner));
+    }
+
+    /// Throws when the value is of the wrong kind.
+    template <class T>
+    void Set(T& owner, const Value& value) {
+        Place(owner);
+        // What reacts to the field belongs to one owner, so it is found in that owner's list.
+        if (reacts) return FieldList::Of(owner).Find(name)->Set(value);
+        SetMember(MemberOf(&owner), value);
+    }
+
+private:
+    template <class T>
+    void Place(T& owner) {
+        if (!access) Place(FieldList::Of(owner), &owner, sizeof(T), typeid(T));
+    }
+    void Place(const FieldList& fields, const void* owner, std::size_t size, const std::type_info& type);
+    void* MemberOf(void* owner) const { return static_cast<std::byte*>(owner) + offset; }
+    void SetMember(void* member, const Value& value) const;
+
+    std::string name;
+    const FieldAccess* access = nullptr;
+    std::size_t offset = 0;
+    bool reacts = false;
 };
 
 template <FieldGroup T>

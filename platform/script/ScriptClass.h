@@ -90,9 +90,10 @@ public:
     /// Some of those that its Fields() lists.
     ScriptClass& Fields(const std::vector<std::string>& names) {
         for (const std::string& name : names) {
+            const auto field = std::make_shared<FieldOfType>(name);
             Property(
-                name, [name](T& self) { return FieldList::Of(self).Find(name)->Get(); },
-                [name](T& self, const Value& value) { FieldList::Of(self).Find(name)->Set(value); });
+                name, [field](T& self) { return field->Get(self); },
+                [field](T& self, const Value& value) { field->Set(self, value); });
         }
         return *this;
     }

@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "core/Files.h"
-#include "core/WorkerPool.h"
+#include "scene/Background.h"
 
 namespace arshow {
 
@@ -12,11 +12,11 @@ AssetBasic::AssetBasic(std::string path) : Name(StemOf(path)), Path(std::move(pa
 Routine AssetBasic::LoadWith(std::function<Shared<Resource>()> read) {
     const auto keptAlive = shared_from_this();
     LoadState = AssetLoadState::Loading;
-    auto result = WorkerPool::Get().Submit(std::move(read));
-    co_await Until([&] { return result.wait_for(std::chrono::seconds(0)) == std::future_status::ready; });
+    Outcome<Shared<Resource>> outcome = co_await InBackground(read);
     if (LoadState == AssetLoadState::Unload) co_return;
 
-    Guarded([&] { Res = result.get(); });
+    if (outcome.fault) Guarded([&] { std::rethrow_exception(outcome.fault); });
+    Res = std::move(outcome.value).value_or(nullptr);
     LoadState = Res ? AssetLoadState::LoadFinish : AssetLoadState::LoadFail;
     if (!Res) OnFailure();
     std::exchange(OnLoadFinish, {}).Raise(*this);

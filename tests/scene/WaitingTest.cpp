@@ -36,10 +36,18 @@ public:
         co_await Until(isSet);
     }
 
+    Routine AwaitWork(std::string answer, bool fails) {
+        const auto work = [answer, fails] { return fails ? throw Error("{}", answer) : answer; };
+        const Outcome<std::string> outcome = co_await InBackground(work);
+        answers.push_back(
+            fmt::format("{} on frame {}", outcome.value.value_or(outcome.failure), Time::Frame()));
+    }
+
     void NoteFrame() { frames.push_back(Time::Frame()); }
 
     Ref<Component> owner = SceneObject::Create("owner")->Add<Component>();
     Frames frames;
+    Notes answers;
 };
 
 TEST_F(Waiting, ARoutineRunsAtOnceAndThenByGameTime) {
@@ -106,6 +114,21 @@ TEST_F(Waiting, BackgroundWorkAnswersOnlyALivingOwner) {
     pool.WaitUntilIdle();
     pool.DeliverAnswers();
     EXPECT_EQ(answers, (Notes{"value", "failure"}));
+}
+
+TEST_F(Waiting, ARoutineAwaitsBackgroundWorkUnlessItEndsFirst) {
+    WorkerPool pool;
+    const auto hidden = SceneObject::Create("hidden")->Add<Component>();
+    owner->Run(AwaitWork("value", false));
+    owner->Run(AwaitWork("failure", true));
+    hidden->Run(AwaitWork("unheard", false));
+    hidden->Self()->SetActive(false);
+    pool.WaitUntilIdle();
+    RunFrames();
+    EXPECT_THAT(answers, testing::IsEmpty()) << "answers come in the frame's first step";
+    pool.DeliverAnswers();
+    RunFrames();
+    EXPECT_EQ(answers, (Notes{"value on frame 2", "failure on frame 2"}));
 }
 
 }  // namespace

@@ -57,6 +57,37 @@ TEST_F(Bindings, ReachObjectsAndTheirComponents) {
     EXPECT_TRUE(box->FindChild("DepthOnly"));
 }
 
+TEST_F(Bindings, AFieldIsReadAndWrittenOnItsOwnObjectWhateverItsKind) {
+    const auto first = box->Add<BoxCollider>();
+    const auto lid = box->AddChild("Lid");
+    const auto second = lid->Add<BoxCollider>();
+    const auto ball = lid->Add<SphereCollider>();
+    const auto renderer = lid->Add<MeshRenderer>();
+
+    EXPECT_THAT(Execute(R"(
+        local lid = box:FindChild("Lid")
+        local first, second = box:GetComponent("BoxCollider"), lid:GetComponent("BoxCollider")
+        local ball = lid:GetComponent("SphereCollider")
+        ball.isTrigger = true
+        second.center = Vector3(0, 1, 0)
+        ball.center = Vector3(2, 0, 0)
+        first.size = Vector3(3, 3, 3)
+        lid:GetComponent("MeshRenderer").enabled = false
+        assert(ball.isTrigger and not first.isTrigger and not second.isTrigger)
+        assert(first.center == Vector3.zero and second.center == Vector3.up and ball.center.x == 2)
+        assert(second.size == Vector3.one and ball.radius == 0.5)
+        assert(first.enabled and ball.enabled and not lid:GetComponent("MeshRenderer").enabled))"),
+                IsEmpty());
+    EXPECT_TRUE(ball->isTrigger);
+    EXPECT_FALSE(first->isTrigger || second->isTrigger);
+    EXPECT_EQ(second->center, kUp);
+    EXPECT_EQ(ball->center, Vector3(2, 0, 0));
+    EXPECT_EQ(first->center, Vector3());
+    EXPECT_EQ(first->size, Vector3(3, 3, 3));
+    EXPECT_FALSE(renderer->IsEnabled()) << "setting the field reacts on its own object";
+    EXPECT_TRUE(first->IsEnabled() && ball->IsEnabled());
+}
+
 TEST_F(Bindings, MisuseIsAnErrorThatSaysWhatAndWhere) {
     Execute("gone = SceneObject('Gone') gone:Destroy()");
     Pass(0.05f);

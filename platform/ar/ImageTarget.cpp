@@ -4,6 +4,7 @@
 
 #include "media/Pictures.h"
 #include "scene/Background.h"
+#include "scene/World.h"
 
 namespace arshow {
 

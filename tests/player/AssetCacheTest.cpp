@@ -71,7 +71,7 @@ TEST_F(AssetCache, NeverAnswersAfterItsRelease) {
 }
 
 TEST_F(AssetCache, ABundleHandsOverItsTemplateOnALaterFrame) {
-    const auto bundle = std::make_shared<AssetBundleAsset>(cache->AddressOf("Chest"));
+    const auto bundle = std::make_shared<AssetBundleAsset>(cache->AddressOf("Chest").value());
     cache->Run(bundle->Load());
     Wait(0.1f);
     std::vector<Shared<Template>> found;
@@ -95,7 +95,7 @@ TEST_F(AssetCache, ChainedSettersStartALoopingSoundAndVideo) {
                                        .StartPlay();
     const Ref<VideoPlayer> video = VideoPlayerExtends(stage->Add<VideoPlayer>())
                                        .SetClip(nullptr)
-                                       .SetUrl(cache->AddressOf("sailing.mp4"))
+                                       .SetUrl(cache->AddressOf("sailing.mp4").value())
                                        .SetLoop(true)
                                        .StartPlay();
     Wait(0.3f);

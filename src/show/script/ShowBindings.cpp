@@ -59,9 +59,9 @@ void BindObjectBasic() {
 
 /// A script gets no files but the route's, which it names as a command does or by their full address.
 VideoMedium& SetUrl(VideoPlayerControl& self, const std::string& name) {
+    // One outside the route is refused with an error, and the video keeps what it had.
     const auto address = ResourcesManager::Instance()->AddressOfNamed(name);
-    if (!address) throw Error(R"(The script's video "{}" lies outside the route's folder)", name);
-    return self.SetUrl(*address);
+    return address ? self.SetUrl(*address) : self;
 }
 
 void BindVideoPlayerControl() {

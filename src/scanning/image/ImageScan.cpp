@@ -19,6 +19,7 @@ void ImageScanTarget::TargetDataLoad(bool success) {
         controller->found.Listen(this, [this] { TargetFound(); });
         controller->lost.Listen(this, [this] { TargetLost(); });
     } else {
+        LogError(R"(The recognition picture "{}" cannot be loaded: {})", Name(), controller->Failure());
         LibraryBridge::DebugLog(LanguageManager::Instance()->ScanImageNullTip());
         Commander::Instance()->Back("");
     }

@@ -102,6 +102,11 @@ TEST_F(Show, ABundleThatCannotBeReadIsNamedWithTheCauseBesideTheMissingFileText)
     }
 }
 
+TEST_F(Show, AVectorOfTwoOrFourPartsIsZeroAndNamedToTheHost) {
+    Start(PosterCommand({Box("a", R"("scale": "2,2")"), Box("b", R"("position": "1,2,3,4")"), Box("c")}, ""));
+    EXPECT_THAT(Errors(), UnorderedElementsAre(HasSubstr("scale of \"a\""), HasSubstr("position of \"b\"")));
+}
+
 TEST_F(Show, AChainOfRewardsSurvivesLosingThePoster) {
     Start(PosterCommand({Box("a", R"("rewards": ["nobody", "b"], "tips": "first")"),
                          Box("b", R"("rewards": ["c"], "tips": "")"), Box("c")},

@@ -2,6 +2,7 @@
 
 #include "bridge/Commander.h"
 #include "import/Gltf.h"
+#include "core/Text.h"
 
 namespace arshow {
 namespace {
@@ -18,6 +19,9 @@ void Chain(AssetBasic& asset, Owner owner, ResourcesManager::Answer<Resource> on
         onFinish(loaded.Res);
     });
 }
+
+/// Longer than any file of a route can be named, with its folders.
+constexpr std::size_t kMaxNameBytes = 1024;
 
 void WarnUnfinished(const AssetBasic& asset) {
     LogWarning("AssetLoader.Load Warning: Asset not load finish {} ----- load state: {}", asset.Path,
@@ -51,12 +55,19 @@ void ResourcesManager::LoadPrefab(Owner owner, const std::string& path, Answer<T
 
 void ResourcesManager::LoadGLTF(const std::string& path,
                                 const std::function<void(Ref<SceneObject>)>& loadfinish) const {
+    if (path.size() > kMaxNameBytes)
+        throw Error("The file name \"{}\" is longer than {} bytes", Excerpt(path), kMaxNameBytes);
     if (loadfinish) loadfinish(ImportGltf(*OpenFolder(resourcesSimplePath), path)->Instantiate());
 }
 
 std::string ResourcesManager::AddressOf(const std::string& path) const {
-    if (StaysInside(path)) return resourcesFullPath + "/" + path;
-    LogError("The file \"{}\" lies outside the route's folder", path);
+    if (path.size() > kMaxNameBytes) {
+        LogError("The file name \"{}\" is longer than {} bytes", Excerpt(path), kMaxNameBytes);
+    } else if (StaysInside(path)) {
+        return resourcesFullPath + "/" + path;
+    } else {
+        LogError("The file \"{}\" lies outside the route's folder", Excerpt(path));
+    }
     return resourcesFullPath + "/";
 }
 

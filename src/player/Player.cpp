@@ -6,6 +6,7 @@
 #include "scene/Catalog.h"
 #include "scenes/Scenes.h"
 #include "widgets/Widgets.h"
+#include "core/Text.h"
 
 namespace arshow {
 namespace {
@@ -33,8 +34,8 @@ void Player::Call(std::string object, std::string method, std::string value) {
     engine.Post([this, object = std::move(object), method = std::move(method), value = std::move(value)] {
         --waitingCalls;
         if (object != kCommanderObject || method != kCommandMethod) {
-            throw Error(R"(No object "{}" has a method "{}"; commands go to "{}" of "{}")", object, method,
-                        kCommandMethod, kCommanderObject);
+            throw Error(R"(No object "{}" has a method "{}"; commands go to "{}" of "{}")", Excerpt(object),
+                        Excerpt(method), kCommandMethod, kCommanderObject);
         }
         Commander::Instance()->UnityMethod(value);
     });

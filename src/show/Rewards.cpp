@@ -5,6 +5,7 @@
 #include "scanning/ScanManagerBasic.h"
 #include "show/ShowManager.h"
 #include "ui/UIControlBasic.h"
+#include "core/Text.h"
 
 namespace arshow {
 
@@ -22,7 +23,7 @@ std::vector<Ref<ObjectBasic>> FindRewards(const std::vector<std::string>& names,
         if (const auto reward = ShowManager::Instance()->GetObject(name)) {
             rewards.push_back(reward);
         } else {
-            LogError(R"(The reward "{}" of "{}" is no object of the show)", name, giver);
+            LogError(R"(The reward "{}" of "{}" is no object of the show)", Excerpt(name), giver);
         }
     }
     return rewards;

@@ -5,6 +5,7 @@
 #include "bridge/Commander.h"
 #include "bridge/LibraryBridge.h"
 #include "show/ShowManager.h"
+#include "core/Text.h"
 
 namespace arshow {
 
@@ -19,7 +20,7 @@ void ImageScanTarget::TargetDataLoad(bool success) {
         controller->found.Listen(this, [this] { TargetFound(); });
         controller->lost.Listen(this, [this] { TargetLost(); });
     } else {
-        LogError(R"(The recognition picture "{}" cannot be loaded: {})", Name(), controller->Failure());
+        LogError(R"(The recognition picture "{}" cannot be loaded: {})", Excerpt(Name()), controller->Failure());
         LibraryBridge::DebugLog(LanguageManager::Instance()->ScanImageNullTip());
         Commander::Instance()->Back("");
     }
@@ -50,7 +51,7 @@ void ImageScanManager::SetValue(const JsonObject& j) {
 
 Ref<ImageTarget> ImageScanManager::AddPicture(const std::string& imageName, ActiveWhen activeWhen) {
     if (!imageName.empty() && GetScanTarget(imageName)) {
-        LogError("scanInfo.images names \"{}\" twice", imageName);
+        LogError("scanInfo.images names \"{}\" twice", Excerpt(imageName));
         return nullptr;
     }
     const auto picture = targetList.emplace_back(SceneObject::Create(imageName))->Add<ImageTarget>();

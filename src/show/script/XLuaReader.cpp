@@ -4,6 +4,7 @@
 
 #include "script/Script.h"
 #include "show/ShowManager.h"
+#include "core/Text.h"
 
 namespace arshow {
 
@@ -13,7 +14,7 @@ void XLuaReader::InitXlua() {
     for (const std::string& name : joinAssets) {
         const auto object = ShowManager::Instance()->GetObject(name);
         if (!object) {
-            LogError(R"(The script "{}" joins "{}", which is not in the show)", Name(), name);
+            LogError(R"(The script "{}" joins "{}", which is not in the show)", Name(), Excerpt(name));
             continue;
         }
         object->allowHide = false;

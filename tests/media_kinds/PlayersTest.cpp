@@ -127,6 +127,13 @@ TEST_F(MediaShow, AVideoThatCannotBeReadIsReportedByName) {
     }
 }
 
+TEST_F(MediaShow, APictureThatDecodesWithErrorsIsReportedByName) {
+    const std::string poster = ReadText(SamplePath("route/poster.jpg"));
+    play.AddFile("cut.jpg", poster.substr(0, poster.size() / 2));
+    Show("texture", R"("fileName": "cut.jpg", "sizeRule": "2")");
+    EXPECT_THAT(play.Errors(), ElementsAre(HasSubstr("cut.jpg")));
+}
+
 TEST_F(MediaShow, AVideoOutsideTheRouteIsRefused) {
     MakeCountingVideo(play.Path("resource/outside.mp4"), 2);
     Show("video", R"("fileName": "../outside.mp4")");

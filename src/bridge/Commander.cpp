@@ -108,8 +108,8 @@ void Commander::Application_logMessageReceived(const std::string& condition, con
                                                LogKind type) {
     if (type != LogKind::Error && type != LogKind::Exception) return;
     // Whatever a message quotes of the host's input, the record stays small.
-    const ErrorFormate record{FormatLocalTime(std::chrono::system_clock::now()), Excerpt(condition, kMaxConditionBytes),
-                     stackTrace};
+    const ErrorFormate record{FormatLocalTime(std::chrono::system_clock::now()),
+                              Excerpt(condition, kMaxConditionBytes), stackTrace};
     LibraryBridge::ErrorData(ToJson(record));
 }
 

@@ -2,11 +2,11 @@
 
 #include "bridge/Commander.h"
 #include "bridge/LibraryBridge.h"
+#include "core/Text.h"
 #include "player/Components.h"
 #include "scene/Catalog.h"
 #include "scenes/Scenes.h"
 #include "widgets/Widgets.h"
-#include "core/Text.h"
 
 namespace arshow {
 namespace {

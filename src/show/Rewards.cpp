@@ -1,11 +1,11 @@
 #include "show/Rewards.h"
 
 #include "bridge/Commander.h"
+#include "core/Text.h"
 #include "scanning/IShowControlTarget.h"
 #include "scanning/ScanManagerBasic.h"
 #include "show/ShowManager.h"
 #include "ui/UIControlBasic.h"
-#include "core/Text.h"
 
 namespace arshow {
 

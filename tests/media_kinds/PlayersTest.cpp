@@ -112,8 +112,9 @@ TEST_F(MediaShow, AVideoThatCannotBePreparedStaysUnseenAndUntouchable) {
 
 TEST_F(MediaShow, AVideoThatCannotBeReadIsReportedByName) {
     const std::string good = ReadText(MakeCountingVideo(InRoute("good.mp4"), 30));
-    const std::pair<const char*, std::string> cases[] = {
-        {"empty.mp4", ""}, {"garbage.mp4", std::string(5000, 'x')}, {"cut.mp4", good.substr(0, good.size() / 3)}};
+    const std::pair<const char*, std::string> cases[] = {{"empty.mp4", ""},
+                                                         {"garbage.mp4", std::string(5000, 'x')},
+                                                         {"cut.mp4", good.substr(0, good.size() / 3)}};
     std::size_t errors = 0;
     for (const auto& [name, content] : cases) {
         play.AddFile(name, content);

@@ -52,8 +52,8 @@ TEST(Command, LongIdsAreRefusedAndAnErrorQuotesNoMoreThanTheStartOfAText) {
         {R"({"scanMode": ")" + huge + R"("})", "scanMode"},
         {PosterCommand({star("a", huge, "star.glb")}, ""), "assetType"},
         {PosterCommand({star("a", "gltf", huge)}, ""), "\"a\""},
-        {PosterCommand({star("a", "gltf", "star.glb")}, "", R"("scanInfo": {"images": [{"imageName": ")" + huge +
-                                                              R"("}]})"),
+        {PosterCommand({star("a", "gltf", "star.glb")}, "",
+                       R"("scanInfo": {"images": [{"imageName": ")" + huge + R"("}]})"),
          "file name"}};
     Play play;
     std::size_t records = 0;

@@ -31,7 +31,8 @@ TEST(ImageTracking, APictureThatCannotBeTrackedIsReportedOnceAndEndsTheTask) {
                     AllOf(SizeIs(++tasks), Each("Recognition image loading failed")))
             << file;
         const auto all = play.Errors();
-        EXPECT_THAT(std::vector(all.begin() + errors, all.end()), AllOf(Not(IsEmpty()), Each(HasSubstr(file))));
+        EXPECT_THAT(std::vector(all.begin() + errors, all.end()),
+                    AllOf(Not(IsEmpty()), Each(HasSubstr(file))));
     }
     play.Wait(0.2f);
     EXPECT_FALSE(play.desktop.mailbox.Take("UNITY_BACK"));

@@ -81,7 +81,8 @@ TEST_F(Show, ABundleThatCannotBeReadIsNamedWithTheCauseBesideTheMissingFileText)
     };
     const Case cases[] = {
         {"garbage", "not a zip at all", "not a whole zip file"},
-        {"cut", std::string(AsText(ReadFile(Path("resource/sample/box"))).substr(0, 60)), "not a whole zip file"},
+        {"cut", std::string(AsText(ReadFile(Path("resource/sample/box"))).substr(0, 60)),
+         "not a whole zip file"},
         {"lonely", zip({{"other.json", kRedBox}}), "lonely.json"},
         {"unclosed", zip({{"unclosed.json", R"({"name": )"}}), "JSON"},
         {"typo", zip({{"typo.json", R"({"components": [{"type": "Wobble"}]})"}}), "Wobble"},
@@ -95,7 +96,8 @@ TEST_F(Show, ABundleThatCannotBeReadIsNamedWithTheCauseBesideTheMissingFileText)
         Command(PosterCommand(
             {AssetJson("a", "simplemodel", fmt::format(R"({{"modelName": "{}"}})", row.name))}, ""));
         Await("UNITY_BACK");
-        EXPECT_EQ(Sent("U3d_DebugLog").back(), "a the file does not exist, please contact the administrator.");
+        EXPECT_EQ(Sent("U3d_DebugLog").back(),
+                  "a the file does not exist, please contact the administrator.");
         const auto all = Errors();
         EXPECT_THAT(std::vector(all.begin() + errors, all.end()),
                     ElementsAre(AllOf(HasSubstr(row.name), HasSubstr(row.cause))));

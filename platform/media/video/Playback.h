@@ -26,8 +26,8 @@ public:
 
     using Failed = std::function<void(const std::string& failure)>;
 
-    /// `open` runs on a worker. `ready` is called with the first frame; `failed`, at most once, when the video
-    /// cannot be read, at first or later on.
+    /// `open` runs on a worker. `ready` is called with the first frame; `failed`, at most once, when the
+    /// video cannot be read, at first or later on.
     Playback(std::function<codec::SharedFile()> open, int firstFrame, std::function<void(TimedFrame)> ready,
              Failed failed);
 

@@ -4,8 +4,8 @@
 #include "Language/LanguageManager.h"
 #include "bridge/Commander.h"
 #include "bridge/LibraryBridge.h"
-#include "show/ShowManager.h"
 #include "core/Text.h"
+#include "show/ShowManager.h"
 
 namespace arshow {
 
@@ -20,7 +20,8 @@ void ImageScanTarget::TargetDataLoad(bool success) {
         controller->found.Listen(this, [this] { TargetFound(); });
         controller->lost.Listen(this, [this] { TargetLost(); });
     } else {
-        LogError(R"(The recognition picture "{}" cannot be loaded: {})", Excerpt(Name()), controller->Failure());
+        LogError(R"(The recognition picture "{}" cannot be loaded: {})", Excerpt(Name()),
+                 controller->Failure());
         LibraryBridge::DebugLog(LanguageManager::Instance()->ScanImageNullTip());
         Commander::Instance()->Back("");
     }

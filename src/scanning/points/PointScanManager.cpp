@@ -1,8 +1,8 @@
 #include "scanning/points/PointScanManager.h"
 
 #include "common/VectorText.h"
-#include "scanning/guide/GuidedUIControl.h"
 #include "core/Text.h"
+#include "scanning/guide/GuidedUIControl.h"
 
 namespace arshow {
 
@@ -29,7 +29,8 @@ Ref<SceneObject> PointScanManager::CreateMegaPoint(const JsonObject& point) {
     const std::string where = fmt::format("scanInfo.megaPoints[{}]", targetList.size());
     const auto info = point.As<MegaPoint>(where);
     const Vector3 position = StringExtends::ParseVector3(info.position, where + ".position");
-    if (GetScanTarget(info.pointName)) throw Error("scanInfo.megaPoints names \"{}\" twice", Excerpt(info.pointName));
+    if (GetScanTarget(info.pointName))
+        throw Error("scanInfo.megaPoints names \"{}\" twice", Excerpt(info.pointName));
 
     const auto object = targetList.emplace_back(SceneObject::Create(info.pointName));
     object->SetPosition(position);

@@ -2,9 +2,9 @@
 
 #include <utility>
 
+#include "core/Text.h"
 #include "script/Script.h"
 #include "show/ShowManager.h"
-#include "core/Text.h"
 
 namespace arshow {
 

@@ -23,6 +23,11 @@ inline constexpr std::size_t kMaxFileBytes = 512 << 20;
 Bytes ReadFile(const std::string& path, std::size_t maxBytes = kMaxFileBytes);
 /// Writes a file whole or not at all, and returns once it is on the disk. Makes the folders it needs.
 void WriteFile(const std::string& path, ByteView bytes);
+/// Where a file that takes long to write is made, so that nothing finds it under its name half-written: a
+/// hidden name beside it, of this process's own. Makes the folders it needs.
+std::string DraftPathFor(const std::string& path);
+/// Gives a finished draft its name once it is on the disk.
+void CommitDraft(const std::string& draft, const std::string& path);
 bool FileExists(const std::string& path);
 void MakeFolders(const std::string& path);
 std::string CurrentFolder();

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <filesystem>
 
@@ -151,8 +152,26 @@ bool StaysInside(std::string_view name) {
     return true;
 }
 
+bool StaysInside(std::string_view folder, std::string_view name) {
+    if (!StaysInside(name)) return false;
+    const std::string base = PathOf(folder);
+    if (base.find("://") != std::string::npos) return true;
+
+    // As the kernel will follow them: a link's target first, and only then the ".." after it.
+    namespace fs = std::filesystem;
+    const fs::path folderPath = base.empty() ? "." : base;
+    std::error_code rootFault;
+    std::error_code targetFault;
+    fs::path root = fs::weakly_canonical(folderPath, rootFault);
+    const fs::path target = fs::weakly_canonical(folderPath / name, targetFault);
+    if (rootFault || targetFault) return false;
+    if (root.filename().empty()) root = root.parent_path();
+    return std::mismatch(root.begin(), root.end(), target.begin(), target.end()).first == root.end();
+}
+
 std::string JoinInside(std::string_view folder, std::string_view name) {
     if (!StaysInside(name)) throw Error("The name \"{}\" leads out of {}", name, folder);
+    if (!StaysInside(folder, name)) throw Error("The file \"{}\" leads out of {} through a link", name, folder);
     return fmt::format("{}{}{}", folder, folder.empty() || folder.ends_with('/') ? "" : "/", name);
 }
 

@@ -41,10 +41,13 @@ std::string ExtensionOf(std::string_view path);
 /// The path of a "file://" or "jar:file://" address; a plain path comes back as it is.
 std::string PathOf(std::string_view address);
 
-/// Whether a name from outside, joined to a folder, stays in it: it is not absolute, never climbs out and
-/// holds no NUL. Subfolders are fine.
+/// Whether a name from outside, joined to a folder, stays in it by its text: it is not absolute, never climbs
+/// out and holds no NUL. Subfolders are fine.
 bool StaysInside(std::string_view name);
-/// `folder` + "/" + `name`; throws when the name would not stay inside.
+/// The same, and no link on the way leads out of the folder either, as far as the files exist. The folder may
+/// be a "file://" or "jar:file://" address; beneath any other its text alone counts.
+bool StaysInside(std::string_view folder, std::string_view name);
+/// `folder` + "/" + `name`; throws, naming the file, when the name would not stay inside.
 std::string JoinInside(std::string_view folder, std::string_view name);
 
 }  // namespace arshow

@@ -55,7 +55,7 @@ void ResourcesManager::LoadGLTF(const std::string& path,
 }
 
 std::string ResourcesManager::AddressOf(const std::string& path) const {
-    if (StaysInside(path)) return resourcesFullPath + "/" + path;
+    if (StaysInside(resourcesFullPath, path)) return resourcesFullPath + "/" + path;
     LogError("The file \"{}\" lies outside the route's folder", path);
     return resourcesFullPath + "/";
 }

@@ -58,7 +58,10 @@ TestData::TestData() {
         if (entry.is_directory()) {
             std::filesystem::create_directory(copy);
         } else {
-            std::filesystem::create_symlink(entry.path(), copy);
+            // Not a symbolic link, which the player would refuse for leading out of the route.
+            std::error_code fault;
+            std::filesystem::create_hard_link(entry.path(), copy, fault);
+            if (fault) std::filesystem::copy_file(entry.path(), copy);
         }
     }
 }

@@ -1,3 +1,5 @@
+#include <filesystem>
+
 #include "Language/LanguageManager.h"
 #include "media/Media.h"
 #include "media/VideoPlayer.h"
@@ -10,6 +12,7 @@ namespace {
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::SizeIs;
 
 bool SoundIsHeard() {
     return std::ranges::any_of(Media::Get().LastMix(), [](float sample) { return sample > 0.03f; });
@@ -114,6 +117,19 @@ TEST_F(MediaShow, AVideoOutsideTheRouteIsRefused) {
     Show("video", R"("fileName": "../outside.mp4")");
     EXPECT_FALSE(play.Object("it")->Get<VideoPlayer>()->IsPrepared());
     EXPECT_THAT(play.Errors(), ElementsAre(HasSubstr("../outside.mp4")));
+}
+
+TEST_F(MediaShow, AFileThatALinkLeadsOutOfTheRouteIsRefusedByName) {
+    const std::string outside = MakeCountingVideo(play.Path("outside/clip.mp4"), 2);
+    std::filesystem::create_symlink("/", InRoute("outdir"));
+    std::filesystem::create_symlink("/dev/zero", InRoute("endless.ogg"));
+    const std::pair<const char*, std::string> cases[] = {{"audio", "endless.ogg"}, {"video", "outdir" + outside}};
+    for (const auto& [kind, name] : cases) {
+        const std::size_t errors = play.Errors().size();
+        Show(kind, fmt::format(R"("fileName": "{}")", name));
+        EXPECT_THAT(play.Errors(), SizeIs(errors + 1)) << kind;
+        EXPECT_THAT(play.Errors().back(), HasSubstr(name)) << kind;
+    }
 }
 
 TEST_F(MediaShow, AMissingSoundOrPictureCanStillBePassed) {

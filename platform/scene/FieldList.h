@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string_view>
 
 #include "scene/FieldAccess.h"
@@ -19,9 +20,13 @@ private:
     friend class FieldList;
 
     std::string name;
+    /// Throws when a number of the value lies outside the range.
+    void CheckRange() const;
+
     void* member = nullptr;
     const FieldAccess* access = nullptr;
     bool required = false;
+    std::optional<std::pair<double, double>> range;
     std::function<void()> whenSet;
 };
 
@@ -56,6 +61,9 @@ public:
 
     /// Lets the owner react when a clip or a script has set the field that was added last.
     FieldList& WhenSet(std::function<void()> react);
+    /// Each number of the field that was added last, a number or a vector, has to lie from `least` to `most`,
+    /// however it is set: other values are an error that names the field.
+    FieldList& Within(double least, double most);
 
     /// Null when there is none.
     const Field* Find(std::string_view name) const;

@@ -23,11 +23,11 @@ void Chain(AssetBasic& asset, Owner owner, ResourcesManager::Answer<Resource> on
 /// Longer than any file of a route can be named, with its folders.
 constexpr std::size_t kMaxNameBytes = 1024;
 
-/// Why no file of the route can have this name, if none can.
-std::optional<std::string> NameFault(const std::string& path) {
+/// Why no file of the route in `folder` can have this name, if none can. A link may lead out of the folder too.
+std::optional<std::string> NameFault(std::string_view folder, const std::string& path) {
     if (path.size() > kMaxNameBytes)
         return fmt::format("The file name \"{}\" is longer than {} bytes", Excerpt(path), kMaxNameBytes);
-    if (!StaysInside(path))
+    if (!StaysInside(folder, path))
         return fmt::format("The file \"{}\" lies outside the route's folder", Excerpt(path));
     return std::nullopt;
 }
@@ -64,12 +64,12 @@ void ResourcesManager::LoadPrefab(Owner owner, const std::string& path, Answer<T
 
 void ResourcesManager::LoadGLTF(const std::string& path,
                                 const std::function<void(Ref<SceneObject>)>& loadfinish) const {
-    if (const auto fault = NameFault(path)) throw Error("{}", *fault);
+    if (const auto fault = NameFault(resourcesSimplePath, path)) throw Error("{}", *fault);
     if (loadfinish) loadfinish(ImportGltf(*OpenFolder(resourcesSimplePath), path)->Instantiate());
 }
 
 std::optional<std::string> ResourcesManager::AddressOf(const std::string& path) const {
-    const auto fault = NameFault(path);
+    const auto fault = NameFault(resourcesFullPath, path);
     if (!fault) return resourcesFullPath + "/" + path;
     LogError("{}", *fault);
     return std::nullopt;

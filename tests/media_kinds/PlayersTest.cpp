@@ -1,3 +1,5 @@
+#include <filesystem>
+
 #include "Language/LanguageManager.h"
 #include "media/Media.h"
 #include "media/VideoPlayer.h"
@@ -140,6 +142,19 @@ TEST_F(MediaShow, AVideoOutsideTheRouteIsRefused) {
     Show("video", R"("fileName": "../outside.mp4")");
     EXPECT_FALSE(play.Object("it")->Get<VideoPlayer>()->IsPrepared());
     EXPECT_THAT(play.Errors(), ElementsAre(HasSubstr("../outside.mp4")));
+}
+
+TEST_F(MediaShow, AFileThatALinkLeadsOutOfTheRouteIsRefusedByName) {
+    const std::string outside = MakeCountingVideo(play.Path("outside/clip.mp4"), 2);
+    std::filesystem::create_symlink("/", InRoute("outdir"));
+    std::filesystem::create_symlink("/dev/zero", InRoute("endless.ogg"));
+    const std::pair<const char*, std::string> cases[] = {{"audio", "endless.ogg"}, {"video", "outdir" + outside}};
+    for (const auto& [kind, name] : cases) {
+        const std::size_t errors = play.Errors().size();
+        Show(kind, fmt::format(R"("fileName": "{}")", name));
+        EXPECT_THAT(play.Errors(), SizeIs(errors + 1)) << kind;
+        EXPECT_THAT(play.Errors().back(), HasSubstr(name)) << kind;
+    }
 }
 
 TEST_F(MediaShow, AMissingSoundOrPictureCanStillBePassed) {

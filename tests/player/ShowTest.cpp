@@ -1,5 +1,7 @@
 #include <fmt/core.h>
 
+#include <filesystem>
+
 #include "kit/Play.h"
 #include "render/Light.h"
 #include "scene/Template.h"
@@ -39,8 +41,13 @@ struct Show : testing::Test, Play {
 TEST_F(Show, AFaultyAssetGivesOneErrorThatNamesIt) {
     AddFile("cut", AsText(ReadFile(Path("resource/sample/box"))).substr(0, 60));
     AddBundle("typo", R"({"name": "A", "children": [{"name": "B", "components": [{"type": "Wobble"}]}]})");
+    AddBundle("inside-out", R"({"name": "A", "components": [{"type": "BoxCollider", "size": [1, -1, 1]}]})");
+    AddBundle("planet", R"({"name": "A", "components": [{"type": "SphereCollider", "radius": 1e9}]})");
     AddFile("loop.gltf",
             R"({"asset": {"version": "2.0"}, "scenes": [{"nodes": [0]}], "nodes": [{"children": [0]}]})");
+    // A model that is fine but for where it lies, reached through a link in the route.
+    const std::string outside = TestData::Write("outside/star.glb", ReadFile(Path("resource/sample/star.glb")));
+    std::filesystem::create_symlink("/", Path("resource/sample/outdir"));
     struct Case {
         std::vector<std::string> assets;
         std::string named;
@@ -53,8 +60,12 @@ TEST_F(Show, AFaultyAssetGivesOneErrorThatNamesIt) {
         {{Box("a", R"("assetInfo": null)")}, "assetInfo of \"a\""},
         {{AssetJson("a", "gltf", R"({"modelName": "loop.gltf"})")}, "loop.gltf", true},
         {{AssetJson("a", "gltf", R"({"modelName": "../sample/star.glb"})")}, "star.glb", true},
+        {{AssetJson("a", "gltf", fmt::format(R"({{"modelName": "outdir{}"}})", outside))}, "outdir" + outside,
+         true},
         {{AssetJson("a", "simplemodel", R"({"modelName": "cut"})")}, "cut", true},
-        {{AssetJson("a", "simplemodel", R"({"modelName": "typo"})")}, "Wobble", true}};
+        {{AssetJson("a", "simplemodel", R"({"modelName": "typo"})")}, "Wobble", true},
+        {{AssetJson("a", "simplemodel", R"({"modelName": "inside-out"})")}, "size", true},
+        {{AssetJson("a", "simplemodel", R"({"modelName": "planet"})")}, "radius", true}};
     std::size_t errors = 0;
     for (const Case& row : cases) {
         Command(PosterCommand(row.assets, ""));

@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "core/Request.h"
+#include "desktop/Signals.h"
 #include "device/CameraFeed.h"
 #include "device/Room.h"
 
@@ -53,6 +54,7 @@ float Desktop::Step() {
     if (window) window->Show(player);
     elapsed += seconds;
     if (player.Wishes().quit) throw Quit();
+    if (const int signal = StopSignal()) throw Quit{signal};
     return seconds;
 }
 

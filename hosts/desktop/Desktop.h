@@ -10,8 +10,12 @@
 
 namespace arshow {
 
-/// Thrown out of a frame when the user has closed the window or the player has asked to quit.
-struct Quit {};
+/// Thrown out of a frame when the user has closed the window, the player has asked to quit or a signal has
+/// asked the run to stop.
+struct Quit {
+    /// 0 but for a signal.
+    int signal = 0;
+};
 
 /// A player with its camera, window and film, and the clock that paces its frames.
 class Desktop {

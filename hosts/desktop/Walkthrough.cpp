@@ -10,7 +10,7 @@ namespace {
 
 struct Context {
     Actor& actor;
-    bool quit = false;
+    std::optional<Quit> quit;
 };
 
 template <int N>
@@ -131,11 +131,11 @@ int CallVerb(lua_State* lua) {
     auto& context = *static_cast<Context*>(lua_touserdata(lua, lua_upvalueindex(1)));
     const Verb& verb = kVerbs[lua_tointeger(lua, lua_upvalueindex(2))];
     try {
-        if (context.quit) throw Quit();
+        if (context.quit) throw *context.quit;
         verb.act(lua, context.actor);
         return verb.results;
-    } catch (const Quit&) {
-        context.quit = true;
+    } catch (const Quit& quit) {
+        context.quit = quit;
         return luaL_error(lua, "%s: the player has quit", verb.name);
     } catch (const std::exception& error) {
         return luaL_error(lua, "%s: %s", verb.name, error.what());
@@ -179,7 +179,7 @@ void RunWalkthrough(Actor& actor, const std::string& file) {
 
     lua_pushcfunction(lua, AddTraceback);
     const bool passed = luaL_loadfile(lua, file.c_str()) == LUA_OK && lua_pcall(lua, 0, 0, 1) == LUA_OK;
-    if (context.quit) throw Quit();
+    if (context.quit) throw *context.quit;
     if (!passed) throw Error("{}", lua_tostring(lua, -1));
 }
 

@@ -44,6 +44,8 @@ Window::Library::Library() {
     SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
     // Left to itself SDL falls back on drivers that show nothing.
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "x11,wayland", SDL_HINT_DEFAULT);
+    // A signal ends a run in a window as it ends one without.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (SDL_Init(SDL_INIT_VIDEO) != 0) ThrowNoWindow();
     SDL_EnableScreenSaver();
 }

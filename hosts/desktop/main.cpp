@@ -1,4 +1,5 @@
 #include "core/Error.h"
+#include "desktop/Signals.h"
 #include "desktop/Walkthrough.h"
 
 namespace arshow {
@@ -21,7 +22,9 @@ int Run(const Options& options) {
         if (!options.commandFile.empty()) actor.Command(std::string(AsText(ReadFile(options.commandFile))));
         failure = kWalkthroughFailed;
         Play(actor, options);
-    } catch (const Quit&) {
+    } catch (const Quit& quit) {
+        // By now the film is finished.
+        if (quit.signal != 0) EndBy(quit.signal);
         return 0;
     } catch (const std::exception& error) {
         fmt::print(stderr, "arshow: {}\n", error.what());
@@ -36,5 +39,6 @@ int Run(const Options& options) {
 int main(int argc, char** argv) {
     const auto parsed = arshow::ParseOptions(argc, argv);
     if (const int* status = std::get_if<int>(&parsed)) return *status;
+    arshow::CatchStopSignals();
     return arshow::Run(std::get<arshow::Options>(parsed));
 }

@@ -11,6 +11,8 @@ namespace {
 using namespace jni;
 
 constexpr int kLargestSide = 8192;
+/// A lens that sees wider than this, on either axis, gives pictures in which nothing can be tracked.
+constexpr float kWidestViewDegrees = 170;
 
 Size ToSize(jint width, jint height) {
     if (std::min(width, height) < 1 || std::max(width, height) > kLargestSide) {
@@ -109,7 +111,13 @@ void FeedCamera(JNIEnv* env, jobject self, jbyteArray rgba, jint width, jint hei
     RequireLength(env, rgba, RgbaLength(size), "rgba");
     const auto values = ToFloats(env, lens, 4, "intrinsics");
     const Intrinsics intrinsics{size, {values[0], values[1]}, {values[2], values[3]}};
-    if (std::min(values[0], values[1]) < 1) RefuseArgument("The focal lengths have to be at least one pixel");
+    const float widest = std::tan(glm::radians(kWidestViewDegrees) / 2);
+    for (int axis = 0; axis < 2; ++axis) {
+        if (!(values[axis] >= std::max(1.0f, size[axis] / 2.0f / widest))) {
+            RefuseArgument(fmt::format("intrinsics: a focal length of {} pixels across {} sees wider than {} degrees",
+                                       values[axis], size[axis], kWidestViewDegrees));
+        }
+    }
     const auto motion = pose ? std::optional(ToPose(env, pose)) : std::nullopt;
 
     Picture picture(size, PixelFormat::Rgba);

@@ -73,14 +73,14 @@ void ImageTarget::Load(const Ref<ImageTargetTracker>& tracker, const std::string
     const auto learn = [path = PathOf(address)]() -> Learnt {
         return std::make_shared<const TargetPicture>(DecodePicture(ReadFile(path), path));
     };
-    InBackground(this, learn, [this, tracker, address, scale](const Outcome<Learnt>& outcome) {
+    InBackground(this, learn, [this, tracker, scale](const Outcome<Learnt>& outcome) {
         if (!tracker.Lives()) return;
         Self()->SetActive(false);
         if (outcome.value) {
             aspectRatio = (*outcome.value)->AspectRatio();
             tracker->Add(this, *outcome.value, scale > 0 ? scale : 1);
         } else {
-            LogWarning("The picture {} cannot be tracked: {}", address, outcome.failure);
+            failure = outcome.failure;
         }
         loaded.Raise(outcome.value.has_value());
     });

@@ -54,9 +54,9 @@ enum class ActiveWhen { Tracked, OnceTracked };
 /// `activeWhen` says; the events are raised whether it is active or not.
 class ImageTarget final : public Component {
 public:
-    /// Reads and learns a picture file in the background, then raises `loaded` once. A picture with too
-    /// little detail fails to load; the reason is logged as a warning. A scale that is not positive counts
-    /// as 1.
+    /// Reads and learns a picture file in the background, then raises `loaded` once. A picture that is
+    /// missing, broken or has too little detail fails to load, and Failure() says why. A scale that is not
+    /// positive counts as 1.
     void Load(const Ref<ImageTargetTracker>& tracker, const std::string& address, float scale);
     /// Fails to load, on a later frame, as a picture that cannot be read does.
     void Refuse();
@@ -64,6 +64,8 @@ public:
     /// Width over height; nothing until it has loaded.
     std::optional<float> AspectRatio() const { return aspectRatio; }
     bool IsTracked() const { return tracked; }
+    /// Why it did not load.
+    const std::string& Failure() const { return failure; }
 
     ActiveWhen activeWhen = ActiveWhen::Tracked;
     Event<bool> loaded;
@@ -77,6 +79,7 @@ private:
 
     std::optional<float> aspectRatio;
     bool tracked = false;
+    std::string failure;
 };
 
 }  // namespace arshow

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <filesystem>
 
@@ -39,6 +40,10 @@ private:
 
 std::string_view NameOf(std::string_view path) { return path.substr(path.rfind('/') + 1); }
 
+std::string FolderOrHere(const std::string& path) {
+    return path.find('/') == std::string::npos ? "." : FolderOf(path);
+}
+
 }  // namespace
 
 std::string_view AsText(ByteView bytes) {
@@ -69,25 +74,37 @@ Bytes ReadFile(const std::string& path, std::size_t maxBytes) {
 }
 
 void WriteFile(const std::string& path, ByteView bytes) {
-    static std::atomic<int> drafts;
-    const std::string folder = path.find('/') == std::string::npos ? "." : FolderOf(path);
-    const std::string draftPath = fmt::format("{}/.draft-{}-{}", folder, getpid(), ++drafts);
-    if (path.find('\0') != std::string::npos) throw Error("Cannot write {}: its name holds a NUL", path);
-    MakeFolders(folder);
-
-    const OpenFile draft(draftPath, O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW, "write " + path);
+    const std::string draftPath = DraftPathFor(path);
     try {
-        while (!bytes.empty()) {
-            bytes = bytes.subspan(
-                draft.Check(TEMP_FAILURE_RETRY(write(draft.descriptor, bytes.data(), bytes.size()))));
+        {
+            const OpenFile draft(draftPath, O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW, "write " + path);
+            while (!bytes.empty()) {
+                bytes = bytes.subspan(
+                    draft.Check(TEMP_FAILURE_RETRY(write(draft.descriptor, bytes.data(), bytes.size()))));
+            }
         }
-        draft.Check(fsync(draft.descriptor));
-        draft.Check(rename(draftPath.c_str(), path.c_str()));
+        CommitDraft(draftPath, path);
     } catch (const Error&) {
         unlink(draftPath.c_str());
         throw;
     }
-    const OpenFile entries(folder, O_RDONLY | O_DIRECTORY, "write " + path);
+}
+
+std::string DraftPathFor(const std::string& path) {
+    static std::atomic<int> drafts;
+    if (path.find('\0') != std::string::npos) throw Error("Cannot write {}: its name holds a NUL", path);
+    const std::string folder = FolderOrHere(path);
+    MakeFolders(folder);
+    return fmt::format("{}/.draft-{}-{}", folder, getpid(), ++drafts);
+}
+
+void CommitDraft(const std::string& draft, const std::string& path) {
+    {
+        const OpenFile written(draft, O_RDONLY | O_NOFOLLOW, "write " + path);
+        written.Check(fsync(written.descriptor));
+        written.Check(rename(draft.c_str(), path.c_str()));
+    }
+    const OpenFile entries(FolderOrHere(path), O_RDONLY | O_DIRECTORY, "write " + path);
     // Some file systems have no way to flush a folder.
     if (const int result = fsync(entries.descriptor); result != 0 && errno != EINVAL) entries.Check(result);
 }
@@ -135,8 +152,26 @@ bool StaysInside(std::string_view name) {
     return true;
 }
 
+bool StaysInside(std::string_view folder, std::string_view name) {
+    if (!StaysInside(name)) return false;
+    const std::string base = PathOf(folder);
+    if (base.find("://") != std::string::npos) return true;
+
+    // As the kernel will follow them: a link's target first, and only then the ".." after it.
+    namespace fs = std::filesystem;
+    const fs::path folderPath = base.empty() ? "." : base;
+    std::error_code rootFault;
+    std::error_code targetFault;
+    fs::path root = fs::weakly_canonical(folderPath, rootFault);
+    const fs::path target = fs::weakly_canonical(folderPath / name, targetFault);
+    if (rootFault || targetFault) return false;
+    if (root.filename().empty()) root = root.parent_path();
+    return std::mismatch(root.begin(), root.end(), target.begin(), target.end()).first == root.end();
+}
+
 std::string JoinInside(std::string_view folder, std::string_view name) {
     if (!StaysInside(name)) throw Error("The name \"{}\" leads out of {}", name, folder);
+    if (!StaysInside(folder, name)) throw Error("The file \"{}\" leads out of {} through a link", name, folder);
     return fmt::format("{}{}{}", folder, folder.empty() || folder.ends_with('/') ? "" : "/", name);
 }
 

@@ -9,7 +9,7 @@ public:
 
     const std::string& Name() const override { return path; }
     bool Has(const std::string& name) const override {
-        return StaysInside(name) && FileExists(JoinInside(path, name));
+        return StaysInside(path, name) && FileExists(JoinInside(path, name));
     }
     Bytes Read(const std::string& name) const override { return ReadFile(JoinInside(path, name)); }
 

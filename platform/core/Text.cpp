@@ -98,6 +98,13 @@ std::string_view Trim(std::string_view text) {
     return text.substr(0, text.find_last_not_of(kBlanks) + 1);
 }
 
+std::string Excerpt(std::string_view text, std::size_t bytes) {
+    if (text.size() <= bytes) return std::string(text);
+    // Back to the start of a character: continuation bytes are 10xxxxxx.
+    while (bytes > 0 && (static_cast<unsigned char>(text[bytes]) & 0xC0) == 0x80) --bytes;
+    return std::string(text.substr(0, bytes)) + "...";
+}
+
 std::string ToLower(std::string_view text) {
     std::string lower(text);
     for (char& letter : lower) {

@@ -25,6 +25,9 @@ std::string FormatFixed(float value, int decimals);
 /// The parts between separators, empty ones included.
 std::vector<std::string_view> Split(std::string_view text, char separator);
 std::string_view Trim(std::string_view text);
+/// The start of a text that came from outside, short enough to quote in a message: at most `bytes`, cut
+/// between characters and followed by "..." when something was left out.
+std::string Excerpt(std::string_view text, std::size_t bytes = 64);
 /// ASCII letters only.
 std::string ToLower(std::string_view text);
 

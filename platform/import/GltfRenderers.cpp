@@ -42,6 +42,15 @@ public:
         }
     }
 
+    /// Every joint of a skin that a node has is an object of the scene, whether or not a mesh bends with it.
+    const tinygltf::Skin& CheckSkin(int index) const {
+        const tinygltf::Skin& source = ElementAt(file.Model().skins, index, "skin");
+        for (const int joint : source.joints) {
+            if (!nodes[joint].object) throw Error("a joint of skin {} is not in the scene", index);
+        }
+        return source;
+    }
+
 private:
     std::vector<float> MorphWeights(const tinygltf::Node& node, const std::vector<GltfPart>& parts) const {
         std::size_t count = 0;
@@ -55,14 +64,11 @@ private:
     }
 
     void BindSkin(SkinnedMeshRenderer& renderer, int index, const GltfPart& part) {
-        const tinygltf::Skin& source = ElementAt(file.Model().skins, index, "skin");
+        const tinygltf::Skin& source = CheckSkin(index);
         if (part.jointCount > source.joints.size())
             throw Error("a mesh uses a joint that skin {} lacks", index);
         file.Spend(source.joints.size(), sizeof(Ref<SceneObject>) + sizeof(Matrix));
-        for (const int joint : source.joints) {
-            renderer.joints.push_back(ElementAt(nodes, joint, "node").object);
-            if (!renderer.joints.back()) throw Error("a joint of skin {} is not in the scene", index);
-        }
+        for (const int joint : source.joints) renderer.joints.push_back(nodes[joint].object);
         if (!skins.contains(index)) skins[index] = ReadSkin(source);
         renderer.skin = skins[index];
     }
@@ -92,10 +98,19 @@ private:
 }  // namespace
 
 void AddGltfRenderers(GltfFile& file, GltfAccessors& accessors, const std::vector<GltfNode>& nodes) {
+    // Used or not, a skin names nodes only.
+    for (std::size_t skin = 0; skin < file.Model().skins.size(); ++skin) {
+        for (const int joint : file.Model().skins[skin].joints) {
+            if (joint < 0 || std::size_t(joint) >= nodes.size())
+                throw Error("the joints of skin {} name node {}, which there is not", skin, joint);
+        }
+    }
     RendererMaker maker(file, accessors, nodes);
     for (std::size_t index = 0; index < nodes.size(); ++index) {
         const tinygltf::Node& node = file.Model().nodes[index];
-        if (nodes[index].object && node.mesh != kNoIndex) maker.AddTo(*nodes[index].object, node);
+        if (!nodes[index].object) continue;
+        if (node.skin != kNoIndex) maker.CheckSkin(node.skin);
+        if (node.mesh != kNoIndex) maker.AddTo(*nodes[index].object, node);
     }
 }
 

@@ -64,6 +64,7 @@ Picture DecodePicture(ByteView bytes, const std::string& name) {
     if (bytes.size() > kMaxFileBytes) throw Error("{}: the file is too large", name);
     const auto decoder = NewCodec(avcodec_find_decoder(CodingOf(bytes, name)), name);
     decoder->max_pixels = kMaxPixels;
+    decoder->err_recognition = AV_EF_EXPLODE | AV_EF_BUFFER | AV_EF_CRCCHECK | AV_EF_BITSTREAM;
     Check(avcodec_open2(decoder.get(), nullptr, nullptr), name);
 
     const auto packet = Own(av_packet_alloc());
@@ -73,7 +74,8 @@ Picture DecodePicture(ByteView bytes, const std::string& name) {
     const auto frame = Own(av_frame_alloc());
     if (avcodec_send_packet(decoder.get(), packet.get()) < 0 ||
         avcodec_receive_frame(decoder.get(), frame.get()) < 0 ||
-        std::max(frame->width, frame->height) > kMaxSide) {
+        std::max(frame->width, frame->height) > kMaxSide || frame->decode_error_flags != 0 ||
+        (frame->flags & AV_FRAME_FLAG_CORRUPT) != 0) {
         throw Error("{}: the picture is broken or too large", name);
     }
     return Upright(Scaler(Scaler::Quality::Exact).ToPicture(*frame, SizeOf(*frame), PixelFormat::Rgba),

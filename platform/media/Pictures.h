@@ -5,8 +5,8 @@
 // Any thread may call these.
 namespace arshow {
 
-/// Decodes PNG, JPEG, WebP, BMP or GIF, told apart by content, as RGBA and upright. The size is bounded. An
-/// error starts with `name`.
+/// Decodes PNG, JPEG, WebP, BMP or GIF, told apart by content, as RGBA and upright. The size is bounded, and
+/// a file that decodes with errors, such as a cut one, is refused. An error starts with `name`.
 Picture DecodePicture(ByteView bytes, const std::string& name);
 
 Bytes EncodePng(const Picture& picture);

@@ -15,7 +15,8 @@ struct TimedFrame;
 }  // namespace video
 
 /// Plays a video file with its sound, in game time. Frames are decoded ahead on workers. Hiding the object
-/// pauses it. A file that cannot be prepared logs a warning and raises nothing.
+/// pauses it. A video that cannot be read logs an error that names it, a missing file only a warning, and
+/// neither raises anything.
 class VideoPlayer final : public Component {
 public:
     VideoPlayer();
@@ -70,6 +71,7 @@ private:
     bool HasVideo() const { return clip || !url.empty(); }
     void SetVideo(std::string address, Shared<VideoClip> video);
     void Begin(video::TimedFrame first);
+    void ReportFailure(const std::string& failure) const;
 
     std::string url;
     Shared<VideoClip> clip;

@@ -1,7 +1,10 @@
 #include "media/VideoWriter.h"
 
+#include <unistd.h>
+
 #include <condition_variable>
 #include <deque>
+#include <filesystem>
 #include <future>
 #include <mutex>
 
@@ -22,7 +25,8 @@ struct VideoWriter::State {
         double seconds;
     };
 
-    State(const std::string& path, Size size) : encoder(path, size) {}
+    State(std::string path, std::string draft, Size size)
+        : path(std::move(path)), draft(std::move(draft)), encoder(this->draft, size, this->path) {}
 
     /// Nothing once the writer closes and all is written.
     std::optional<Pending> Take() {
@@ -43,9 +47,19 @@ struct VideoWriter::State {
             failure = error.what();
             changed.notify_all();
         }
-        encoder.Finish();
+        // What was written before a failure still plays.
+        try {
+            encoder.Finish();
+            CommitDraft(draft, path);
+        } catch (...) {
+            unlink(draft.c_str());
+            throw;
+        }
     }
 
+    /// The file is written under the draft's name, and takes its own once it plays.
+    std::string path;
+    std::string draft;
     codec::Mp4Encoder encoder;
     std::mutex mutex;
     std::condition_variable changed;
@@ -59,8 +73,17 @@ struct VideoWriter::State {
 
 VideoWriter::VideoWriter(const std::string& path, Size size) {
     if (size.x < 2 || size.y < 2) throw Error("{}: a video cannot be {}x{} pixels", path, size.x, size.y);
-    if (const std::string folder = FolderOf(path); !folder.empty()) MakeFolders(folder);
-    state = std::make_unique<State>(path, size / 2 * 2);
+    // The name is only taken at the end, but what would keep it from being taken should fail at once.
+    std::error_code ignored;
+    if (std::filesystem::exists(path, ignored) && !FileExists(path))
+        throw Error("Cannot write {}: something other than a file is there", path);
+    const std::string draft = DraftPathFor(path);
+    try {
+        state = std::make_unique<State>(path, draft, size / 2 * 2);
+    } catch (...) {
+        unlink(draft.c_str());
+        throw;
+    }
 }
 
 VideoWriter::~VideoWriter() {

@@ -9,9 +9,11 @@ namespace arshow {
 /// Encodes pictures as H.264 into an MP4 file, without sound, off the caller's thread.
 class VideoWriter {
 public:
-    /// Makes the file and its folders, or throws. The size is rounded down to even numbers.
+    /// Makes the file and its folders, or throws. The size is rounded down to even numbers. The file is written
+    /// under another name and takes its own once it plays, so a process that is killed leaves no broken file
+    /// under it.
     VideoWriter(const std::string& path, Size size);
-    /// Has the pending pictures written and the file closed, so that it plays.
+    /// Has the pending pictures written and the file closed, so that it plays, and gives it its name.
     ~VideoWriter();
 
     /// A picture of any size, shown from `seconds` on. Waits only when the encoder has fallen far behind.

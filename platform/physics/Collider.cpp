@@ -49,7 +49,7 @@ Ref<RigidBody> Collider::Body() const {
 
 void BoxCollider::Fields(FieldList& fields) {
     Collider::Fields(fields);
-    fields.Add("center", center).Add("size", size);
+    fields.Add("center", center).Add("size", size).Within(0, kLargestSize);
 }
 
 std::optional<ShapeHit> BoxCollider::Intersect(Vector3 origin, Vector3 direction) const {
@@ -78,7 +78,7 @@ Hull BoxCollider::LocalHull() const { return Corners({center, size * 0.5f}); }
 
 void SphereCollider::Fields(FieldList& fields) {
     Collider::Fields(fields);
-    fields.Add("center", center).Add("radius", radius);
+    fields.Add("center", center).Add("radius", radius).Within(0, kLargestSize / 2);
 }
 
 std::optional<ShapeHit> SphereCollider::Intersect(Vector3 origin, Vector3 direction) const {

@@ -27,6 +27,9 @@ struct Hull {
 /// A shape that rays hit and that meets other shapes. It follows its object's pose and scale.
 class Collider : public Component {
 public:
+    /// In metres, before its object's scale: a shape of a template is no larger than this, nor of negative size.
+    static constexpr double kLargestSize = 10'000;
+
     void Fields(FieldList& fields) override;
 
     /// The body that carries it: the live one on its object or the nearest above.

@@ -6,16 +6,49 @@
 namespace arshow {
 namespace {
 
+/// The numbers of a number or a vector; none of anything else.
+std::vector<double> NumbersOf(const Value& value) {
+    return std::visit(
+        [](const auto& held) -> std::vector<double> {
+            using Held = std::decay_t<decltype(held)>;
+            if constexpr (std::same_as<Held, double>) {
+                return {held};
+            } else if constexpr (std::same_as<Held, Vector2> || std::same_as<Held, Vector3> ||
+                                 std::same_as<Held, Vector4>) {
+                std::vector<double> numbers;
+                for (int axis = 0; axis < Held::length(); ++axis) numbers.push_back(held[axis]);
+                return numbers;
+            } else {
+                return {};
+            }
+        },
+        static_cast<const Value::variant&>(value));
+}
+
 bool IsEmpty(const Value& value) {
     if (const auto* list = std::get_if<ValueList>(&value)) return list->empty();
     if (const auto* text = std::get_if<std::string>(&value)) return text->empty();
     return std::holds_alternative<std::monostate>(value);
 }
 
-void SetNamed(const FieldAccess& access, void* member, const Value& value, std::string_view name) {
+/// Throws when a number of the value lies outside the range.
+void CheckRange(const Value& value, const std::optional<ValueRange>& range) {
+    if (!range) return;
+    for (const double number : NumbersOf(value)) {
+        if (!(number >= range->first && number <= range->second))
+            throw Error("{} is not from {} to {}", number, range->first, range->second);
+    }
+}
+
+/// A value out of range leaves the member as it was.
+void SetNamed(const FieldAccess& access, void* member, const Value& value, std::string_view name,
+              const std::optional<ValueRange>& range) {
+    const Value before = range ? access.get(member) : Value();
     try {
         access.set(value, member);
+        CheckRange(access.get(member), range);
     } catch (const Error& error) {
+        if (range) access.set(before, member);
         throw Error("Cannot set \"{}\": {}", name, error.what());
     }
 }
@@ -23,9 +56,11 @@ void SetNamed(const FieldAccess& access, void* member, const Value& value, std::
 }  // namespace
 
 void Field::Set(const Value& value) const {
-    SetNamed(*access, member, value, name);
+    SetNamed(*access, member, value, name, range);
     if (whenSet) whenSet();
 }
+
+void Field::CheckRange() const { arshow::CheckRange(Get(), range); }
 
 void FieldOfType::Place(const FieldList& fields, const void* owner, std::size_t size,
                         const std::type_info& type) {
@@ -36,11 +71,12 @@ void FieldOfType::Place(const FieldList& fields, const void* owner, std::size_t 
     if (at >= size) throw Error("The field \"{}\" of a {} lies outside it", name, TypeName(type));
     offset = at;
     access = field->access;
+    range = field->range;
     reacts = bool(field->whenSet);
 }
 
 void FieldOfType::SetMember(void* member, const Value& value) const {
-    SetNamed(*access, member, value, name);
+    SetNamed(*access, member, value, name, range);
 }
 
 FieldList& FieldList::Append(std::string_view name, void* member, const FieldAccess& access, bool required) {
@@ -57,6 +93,11 @@ FieldList& FieldList::WhenSet(std::function<void()> react) {
     return *this;
 }
 
+FieldList& FieldList::Within(double least, double most) {
+    fields.back().range = {least, most};
+    return *this;
+}
+
 const Field* FieldList::Find(std::string_view name) const {
     const auto found = std::ranges::find(fields, name, &Field::Name);
     return found == fields.end() ? nullptr : &*found;
@@ -70,7 +111,14 @@ void FieldList::Read(const JsonReader& object, const FieldSource& source, std::s
 
     for (const Field& field : fields) {
         const auto json = object.Member(field.name);
-        if (json && field.name != ownKey) field.access->read(*json, field.member, source);
+        if (json && field.name != ownKey) {
+            field.access->read(*json, field.member, source);
+            try {
+                field.CheckRange();
+            } catch (const Error& error) {
+                throw Error("{}.{}: {}", object.Path(), field.name, error.what());
+            }
+        }
         if (field.required && IsEmpty(field.Get()))
             throw Error("{}.{} must be given", object.Path(), field.name);
     }

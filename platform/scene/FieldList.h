@@ -2,12 +2,16 @@
 
 #include <cstddef>
 #include <functional>
+#include <optional>
 #include <string_view>
 #include <typeinfo>
 
 #include "scene/FieldAccess.h"
 
 namespace arshow {
+
+/// The least and the most that each number of a field may be.
+using ValueRange = std::pair<double, double>;
 
 /// One field of one component. Valid while the component is.
 class Field {
@@ -22,9 +26,13 @@ private:
     friend class FieldOfType;
 
     std::string name;
+    /// Throws when a number of the value lies outside the range.
+    void CheckRange() const;
+
     void* member = nullptr;
     const FieldAccess* access = nullptr;
     bool required = false;
+    std::optional<ValueRange> range;
     std::function<void()> whenSet;
 };
 
@@ -59,6 +67,9 @@ public:
 
     /// Lets the owner react when a clip or a script has set the field that was added last.
     FieldList& WhenSet(std::function<void()> react);
+    /// Each number of the field that was added last, a number or a vector, has to lie from `least` to `most`,
+    /// however it is set: other values are an error that names the field.
+    FieldList& Within(double least, double most);
 
     /// Null when there is none.
     const Field* Find(std::string_view name) const;
@@ -111,6 +122,7 @@ private:
     std::string name;
     const FieldAccess* access = nullptr;
     std::size_t offset = 0;
+    std::optional<ValueRange> range;
     bool reacts = false;
 };
 

@@ -34,10 +34,11 @@ Shared<Template> ReadTemplate(const FileSource& files, const std::string& file);
 /// A zip file that holds `<stem of its name>.json` and the files that this names.
 class Bundle final : public Resource {
 public:
-    /// Opens the zip and reads its template, so it is meant for a worker. Throws on a broken one.
+    /// Opens the zip and reads its template, so it is meant for a worker. Throws on a broken one, and on one
+    /// without its template, naming the bundle and the cause.
     Bundle(Bytes zip, const std::string& fileName);
 
-    /// The template named like the stem of `name`; empty when the bundle holds none.
+    /// The template, when `wanted` is named like the bundle.
     Shared<Template> Find(std::string_view wanted) const;
 
 private:

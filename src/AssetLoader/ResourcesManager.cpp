@@ -1,6 +1,7 @@
 #include "AssetLoader/ResourcesManager.h"
 
 #include "bridge/Commander.h"
+#include "core/Text.h"
 #include "import/Gltf.h"
 
 namespace arshow {
@@ -17,6 +18,18 @@ void Chain(AssetBasic& asset, Owner owner, ResourcesManager::Answer<Resource> on
     asset.OnLoadFinish.Listen(std::move(owner), [onFinish = std::move(onFinish)](const AssetBasic& loaded) {
         onFinish(loaded.Res);
     });
+}
+
+/// Longer than any file of a route can be named, with its folders.
+constexpr std::size_t kMaxNameBytes = 1024;
+
+/// Why no file of the route in `folder` can have this name, if none can. A link may lead out of the folder too.
+std::optional<std::string> NameFault(std::string_view folder, const std::string& path) {
+    if (path.size() > kMaxNameBytes)
+        return fmt::format("The file name \"{}\" is longer than {} bytes", Excerpt(path), kMaxNameBytes);
+    if (!StaysInside(folder, path))
+        return fmt::format("The file \"{}\" lies outside the route's folder", Excerpt(path));
+    return std::nullopt;
 }
 
 void WarnUnfinished(const AssetBasic& asset) {
@@ -51,12 +64,14 @@ void ResourcesManager::LoadPrefab(Owner owner, const std::string& path, Answer<T
 
 void ResourcesManager::LoadGLTF(const std::string& path,
                                 const std::function<void(Ref<SceneObject>)>& loadfinish) const {
+    if (const auto fault = NameFault(resourcesSimplePath, path)) throw Error("{}", *fault);
     if (loadfinish) loadfinish(ImportGltf(*OpenFolder(resourcesSimplePath), path)->Instantiate());
 }
 
 std::optional<std::string> ResourcesManager::AddressOf(const std::string& path) const {
-    if (StaysInside(path)) return resourcesFullPath + "/" + path;
-    LogError("The file \"{}\" lies outside the route's folder", path);
+    const auto fault = NameFault(resourcesFullPath, path);
+    if (!fault) return resourcesFullPath + "/" + path;
+    LogError("{}", *fault);
     return std::nullopt;
 }
 

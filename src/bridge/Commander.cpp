@@ -7,11 +7,15 @@
 #include "animation/Tween.h"
 #include "bridge/ErrorFormate.h"
 #include "bridge/LibraryBridge.h"
+#include "core/Text.h"
 #include "engine/Application.h"
 #include "render/Graphics.h"
 
 namespace arshow {
 namespace {
+
+/// Messages quote at most the start of an input, but this bounds any that slipped through.
+constexpr std::size_t kMaxConditionBytes = 1024;
 
 /// By then the last task's background work has ended, and a host that had a next task ready has sent it.
 constexpr float kSecondsUntilIdle = 0.5f;
@@ -40,6 +44,8 @@ void LeaveForNull() {
 
 CheckedCommand ReadCommand(const std::string& text) {
     auto command = ReadRecord<JsonFormate>(text, "The command");
+    RequireShortId(command.lineID, "The command's lineID");
+    RequireShortId(command.taskID.value_or(""), "The command's taskID");
     const Language language = ParseLanguage(command.lang);
     if (!StaysInside(command.lineID)) throw Error("The command's lineID leads out of the resource folder");
     return {std::move(command), language};
@@ -86,8 +92,10 @@ void Commander::OnDestroy() { logHook.reset(); }
 void Commander::Application_logMessageReceived(const std::string& condition, const std::string& stackTrace,
                                                LogKind type) {
     if (type != LogKind::Error && type != LogKind::Exception) return;
-    LibraryBridge::ErrorData(
-        ToJson(ErrorFormate{FormatLocalTime(std::chrono::system_clock::now()), condition, stackTrace}));
+    // Whatever a message quotes of the host's input, the record stays small.
+    const ErrorFormate record{FormatLocalTime(std::chrono::system_clock::now()),
+                              Excerpt(condition, kMaxConditionBytes), stackTrace};
+    LibraryBridge::ErrorData(ToJson(record));
 }
 
 void Commander::ReadJson(const std::string& jsonpath) {
@@ -135,7 +143,7 @@ void Commander::SelectScanMode(std::string_view value) {
     if (mode == Modes().end()) {
         // A scene that an earlier command asked for must not start with this command's fields.
         if (task == Task::Loading) World::Get().LoadScene(kNullScene);
-        throw Error("The command's scanMode \"{}\" names no scene", value);
+        throw Error("The command's scanMode \"{}\" names no scene", Excerpt(value));
     }
     current.scanMode = mode->scanMode;
     current.playMode = mode->playMode;

@@ -4,6 +4,12 @@
 
 namespace arshow {
 
+/// The most that an id of a command may hold: a route's folder, a task's file name, an object's name.
+inline constexpr std::size_t kMaxIdBytes = 128;
+
+/// Refuses an id longer than kMaxIdBytes with an error that names `field` and does not quote the id.
+void RequireShortId(std::string_view id, std::string_view field);
+
 /// A command from the host.
 struct JsonFormate {
     std::string lineID;

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/Error.h"
+#include "core/Log.h"
 #include "core/Text.h"
 
 namespace arshow {
@@ -17,6 +18,10 @@ Vector3 StringExtends::ParseVector3(std::string_view str, std::string_view what)
     const auto parts = Split(str, ',');
     if (parts.size() == 1) return Vector3(number(parts[0]));
     if (parts.size() == 3) return {number(parts[0]), number(parts[1]), number(parts[2])};
+    // Hosts may count on the zero vector, but an object of scale zero cannot be seen, so the host hears of
+    // it.
+    LogError(R"({} is "{}", which is neither one number nor three, so it stands for 0,0,0)", what,
+             Excerpt(str));
     return {};
 }
 

@@ -9,8 +9,8 @@
 namespace arshow {
 
 struct StringExtends {
-    /// Three numbers are x, y and z; one number stands for all three; any other count reads as zero. Throws,
-    /// naming `what`, when a part is no finite number.
+    /// Three numbers are x, y and z; one number stands for all three; any other count reads as zero and logs
+    /// an error that names `what`. Throws, naming `what`, when a part is no finite number.
     static Vector3 ParseVector3(std::string_view str, std::string_view what = "A vector");
 };
 

@@ -3,6 +3,7 @@
 #include "ar/Tracking.h"
 #include "bridge/Commander.h"
 #include "bridge/LibraryBridge.h"
+#include "core/Text.h"
 #include "player/Components.h"
 #include "player/ModeSceneParts.h"
 #include "scene/Catalog.h"
@@ -36,8 +37,8 @@ void Player::Call(std::string object, std::string method, std::string value) {
     engine.Post([this, object = std::move(object), method = std::move(method), value = std::move(value)] {
         --waitingCalls;
         if (object != kCommanderObject || method != kCommandMethod) {
-            throw Error(R"(No object "{}" has a method "{}"; commands go to "{}" of "{}")", object, method,
-                        kCommandMethod, kCommanderObject);
+            throw Error(R"(No object "{}" has a method "{}"; commands go to "{}" of "{}")", Excerpt(object),
+                        Excerpt(method), kCommandMethod, kCommanderObject);
         }
         Commander::Instance()->UnityMethod(value);
     });

@@ -3,6 +3,7 @@
 #include <fmt/ranges.h>
 
 #include "bridge/Commander.h"
+#include "core/Text.h"
 #include "show/IShowControlTarget.h"
 #include "show/ScanStage.h"
 #include "show/ShowManager.h"
@@ -34,7 +35,7 @@ std::vector<Ref<ObjectBasic>> FindRewards(const std::vector<std::string>& names,
         if (const auto reward = ShowObject(name)) {
             rewards.push_back(reward);
         } else {
-            LogError(R"(The reward "{}" of "{}" is no object of the show)", name, giver);
+            LogError(R"(The reward "{}" of "{}" is no object of the show)", Excerpt(name), giver);
         }
     }
     return rewards;

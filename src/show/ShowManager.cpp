@@ -6,6 +6,7 @@
 #include "bridge/Commander.h"
 #include "bridge/LibraryBridge.h"
 #include "common/VectorText.h"
+#include "core/Text.h"
 #include "ui/DebugText.h"
 #include "ui/ICollectUI.h"
 #include "ui/LightControl.h"
@@ -54,7 +55,9 @@ std::vector<std::string> ShowManager::CreateAssets(const std::vector<JsonObject>
     std::vector<std::string> names;
     for (std::size_t index = 0; index < j.size() && !IsEnding(); ++index) {
         Guarded([&] {
-            const auto asset = j[index].As<Asset>(fmt::format("assets[{}]", index));
+            const std::string what = fmt::format("assets[{}]", index);
+            const auto asset = j[index].As<Asset>(what);
+            RequireShortId(asset.assetName, what + ".assetName");
             names.push_back(asset.assetName);
             CreateFactory(asset);
         });
@@ -65,7 +68,7 @@ std::vector<std::string> ShowManager::CreateAssets(const std::vector<JsonObject>
 void ShowManager::CreateFactory(const Asset& aj) {
     const auto kind = Kinds().find(aj.assetType);
     if (kind == Kinds().end()) {
-        throw Error(R"(The asset "{}" has the unknown assetType "{}")", aj.assetName, aj.assetType);
+        throw Error(R"(The asset "{}" has the unknown assetType "{}")", aj.assetName, Excerpt(aj.assetType));
     }
     kind->second(*this, aj);
 }

@@ -91,12 +91,13 @@ TEST(ImageTarget, FailsToLoadWhatCannotBeTracked) {
     const TempFolder folder;
     ImageRig rig(false);
     rig.Target("absent", folder.Path("absent.png"), 1);
-    rig.Target("broken", folder.Write("broken.png", "no picture"), 1);
+    const auto broken = rig.Target("broken", folder.Write("broken.png", "no picture"), 1);
     const auto blank =
         rig.Target("blank", folder.Write("blank.png", EncodePng(Picture({200, 200}, PixelFormat::Rgb))), 1);
     EXPECT_THAT(rig.events, ElementsAre("absent failed", "broken failed", "blank failed"));
     EXPECT_FALSE(blank->AspectRatio());
-    EXPECT_EQ(rig.log.Warnings().size(), 3u);
+    EXPECT_THAT(blank->Failure(), testing::Not(testing::IsEmpty()));
+    EXPECT_THAT(broken->Failure(), testing::HasSubstr("broken.png"));
 }
 
 }  // namespace

@@ -72,10 +72,12 @@ TEST(ListedName, WithoutAnObjectHidesTheInputs) {
     EXPECT_THAT(user.Errors(), testing::ElementsAre(HasSubstr("hologram")));
 }
 
-TEST_F(Collecting, AnUnnamedPictureIsReportedAndTheSceneStays) {
-    Collect({Model("gem")}, "", R"("scanInfo": {"images": [{"imageName": ""}]})");
-    EXPECT_THAT(Sent("U3d_DebugLog"), testing::ElementsAre("Recognition image loading failed"));
-    EXPECT_TRUE(IsShown("Canvas/Line"));
+TEST(CollectingPictures, AnUnnamedPictureIsReportedAndTheSceneStays) {
+    Operator user;
+    user.Collect({Model("gem")}, "", R"("scanInfo": {"images": [{"imageName": ""}]})");
+    EXPECT_THAT(user.Sent("U3d_DebugLog"), testing::ElementsAre("Recognition image loading failed"));
+    EXPECT_THAT(user.Errors(), testing::ElementsAre(HasSubstr("recognition picture \"\"")));
+    EXPECT_TRUE(user.IsShown("Canvas/Line"));
 }
 
 TEST_F(Collecting, TheBarSlidesAwayAndLeavesItsSwitch) {

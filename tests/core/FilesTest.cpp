@@ -45,6 +45,25 @@ TEST(Files, NoNameLeadsOutOfAFolder) {
     }
 }
 
+TEST(Files, NoLinkLeadsOutOfAFolder) {
+    const TempFolder temp;
+    temp.Write("secret", "no");
+    temp.Write("route/sub/a", "yes");
+    for (const auto& [link, target] : {std::pair{"out", "/"}, {"up", ".."}, {"sub/up", "../.."}, {"in", "sub"}})
+        std::filesystem::create_symlink(target, temp.Path("route/" + std::string(link)));
+    const auto route = OpenFolder(temp.Path("route"));
+    for (const char* name : {"in/a", "sub/up/route/sub/a", "in/../sub/a"}) {
+        EXPECT_TRUE(route->Has(name)) << name;
+        EXPECT_EQ(AsText(route->Read(name)), "yes") << name;
+    }
+    for (const std::string name : {"out/etc/passwd", "up/secret", "sub/up/secret", "in/../up/secret",
+                                   "out/new/file", "up/route/../secret"}) {
+        EXPECT_FALSE(route->Has(name)) << name;
+        EXPECT_THAT([&] { route->Read(name); }, FailsWith(name)) << name;
+        EXPECT_FALSE(StaysInside("file://" + temp.Path("route"), name)) << name;
+    }
+}
+
 TEST(Files, OnlyARegularFileWithinTheLimitIsRead) {
     const TempFolder temp;
     ASSERT_EQ(mkfifo(temp.Path("pipe").c_str(), 0600), 0);

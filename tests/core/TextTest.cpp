@@ -37,6 +37,12 @@ TEST(Text, SplittingKeepsEmptyParts) {
     EXPECT_EQ(Split("", ',').size(), 1u);
 }
 
+TEST(Text, AnExcerptEndsBetweenCharacters) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"abc", "abc"}, {"abcdef", "abcd..."}, {"ab中文", "ab..."}, {"abc中", "abc..."}, {"abcd", "abcd"}};
+    for (const auto& [text, expected] : cases) EXPECT_EQ(Excerpt(text, 4), expected) << text;
+}
+
 TEST(Text, BrokenUtf8IsReplacedAndTheRestKept) {
     EXPECT_EQ(DecodeUtf8("aé中😀"), U"aé中😀");
     EXPECT_EQ(EncodeUtf8(U"aé中😀"), "aé中😀");

@@ -1,4 +1,8 @@
 #include <fmt/core.h>
+#include <sys/wait.h>
+
+#include <csignal>
+#include <filesystem>
 
 #include "core/Text.h"
 #include "kit/Play.h"
@@ -48,6 +52,43 @@ TEST_F(Program, ExitsWhenItsTaskHasEndedAndFilmsIt) {
     EXPECT_THAT(Split(run.output, '\n'),
                 ElementsAre(kInit, HasSubstr("UNITY_LOADFINISH"), HasSubstr("UNITY_GOODGAME_BACK"), ""));
     EXPECT_THAT(Probe(Path("film.mp4"), "stream=width,height"), StartsWith("180,320"));
+}
+
+/// What ffmpeg decodes of a video, "" when it is none.
+std::string DecodedLength(const std::string& path) {
+    try {
+        return Probe(path, "format=duration");
+    } catch (const Error&) {
+        return "";
+    }
+}
+
+TEST_F(Program, AStopSignalEndsTheRunAtTheEndOfAFrameWithItsFilmFinished) {
+    for (const int signal : {SIGINT, SIGTERM}) {
+        const std::string film = Path(fmt::format("film-{}.mp4", signal));
+        RunningArshow run(fmt::format("--headless --size 180x320 --data {} --camera {} --film {} {}", Path(),
+                                      PosterRoom(), film, SamplePath("commands/image.json")));
+        run.Await("UNITY_LOADFINISH");
+        run.Signal(signal);
+        const int status = run.Wait();
+        EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == signal) << signal << ": " << status;
+        EXPECT_THAT(DecodedLength(film), Not(IsEmpty())) << signal;
+    }
+}
+
+TEST_F(Program, AKilledRecordingLeavesNoBrokenFileUnderItsName) {
+    const std::string command =
+        Replaced(ReadText(SamplePath("commands/image.json")), R"("lang")", R"("useCapture": true, "lang")");
+    RunningArshow run(fmt::format("--headless --size 180x320 --data {} --camera {} {}", Path(), PosterRoom(),
+                                  Write("command.json", command)));
+    run.Await("开始录制。");
+    run.Signal(SIGKILL);
+    run.Wait();
+    for (const auto& file : std::filesystem::recursive_directory_iterator(Path("Captures"))) {
+        if (file.path().extension() == ".mp4") {
+            EXPECT_THAT(DecodedLength(file.path()), Not(IsEmpty())) << file;
+        }
+    }
 }
 
 TEST_F(Program, RunsTheTestCommandInSilence) {

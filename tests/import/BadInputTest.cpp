@@ -31,6 +31,8 @@ TEST_F(BadInputTest, EachFaultIsNamed) {
         {"/nodes", R"([{"children": [1]}, {"children": [2]}, {"children": [1]}])", "two parents"},
         {"/nodes/0/children", "[9]", "no node 9"},
         {"/nodes/0/mesh", "1", "no mesh 1"},
+        {"/nodes/0/skin", "0", "no skin 0"},
+        {"/skins", R"([{"joints": [0, 7]}])", "joints of skin 0 name node 7"},
         {"/nodes/0/scale", "[1, 1]", "wrong count"},
         {"/nodes/0/translation", "[1e300, 0, 0]", "too large"},
         {"/meshes/0/primitives/0/attributes", "3", "malformed primitive"},

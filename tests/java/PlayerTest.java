@@ -45,6 +45,10 @@ public class PlayerTest {
         refused(IllegalArgumentException.class, "rgba", () -> player.feedCamera(camera, WIDTH + 1, HEIGHT, LENS, null));
         refused(IllegalArgumentException.class, "size", () -> player.feedCamera(camera, -WIDTH, -HEIGHT, LENS, null));
         refused(IllegalArgumentException.class, "pose", () -> player.feedCamera(camera, WIDTH, HEIGHT, LENS, LENS));
+        for (float[] lens : new float[][] {{0, 100, 45, 80}, {100, -100, 45, 80}, {1e-30f, 1e-30f, 45, 80},
+                                           {3, 100, 45, 80}, {Float.NaN, 100, 45, 80}}) {
+            refused(IllegalArgumentException.class, "intrinsics", () -> player.feedCamera(camera, WIDTH, HEIGHT, lens, null));
+        }
         refused(IllegalArgumentException.class, "outline", () -> player.feedPlane(1, new float[7], LENS));
         refused(IllegalArgumentException.class, "seconds", () -> player.runFrame(Float.NaN));
         CompletableFuture.runAsync(() -> refused(IllegalStateException.class, "thread", player::close)).join();

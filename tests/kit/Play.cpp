@@ -2,8 +2,11 @@
 
 #include <fmt/format.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
+#include <csignal>
 #include <filesystem>
+#include <thread>
 
 #include "bridge/ErrorFormate.h"
 #include "core/Error.h"
@@ -55,7 +58,10 @@ TestData::TestData() {
         if (entry.is_directory()) {
             std::filesystem::create_directory(copy);
         } else {
-            std::filesystem::create_symlink(entry.path(), copy);
+            // Not a symbolic link, which the player would refuse for leading out of the route.
+            std::error_code fault;
+            std::filesystem::create_hard_link(entry.path(), copy, fault);
+            if (fault) std::filesystem::copy_file(entry.path(), copy);
         }
     }
 }
@@ -142,6 +148,47 @@ ProgramRun RunArshow(const std::string& arguments) {
         std::system(line.c_str());  // NOLINT(concurrency-mt-unsafe): tests start it from one thread
     return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, ReadText(streams.Path("out")),
             ReadText(streams.Path("log"))};
+}
+
+RunningArshow::RunningArshow(const std::string& arguments) {
+    const std::string line = fmt::format("exec '{}/arshow' {} >'{}' 2>'{}'", ARSHOW_BUILD, arguments,
+                                         streams.Path("out"), streams.Path("log"));
+    process = fork();
+    if (process < 0) throw Error("Cannot start arshow: {}", std::generic_category().message(errno));
+    if (process == 0) {
+        execl("/bin/sh", "sh", "-c", line.c_str(), nullptr);
+        _exit(127);
+    }
+}
+
+RunningArshow::~RunningArshow() {
+    if (process > 0) {
+        kill(process, SIGKILL);
+        Wait();
+    }
+}
+
+void RunningArshow::Await(std::string_view text) const {
+    const auto holds = [&](const char* stream) {
+        const std::string path = streams.Path(stream);
+        return FileExists(path) && ReadText(path).find(text) != std::string::npos;
+    };
+    while (!holds("out") && !holds("log")) {
+        siginfo_t ended{};
+        if (waitid(P_PID, process, &ended, WEXITED | WNOHANG | WNOWAIT) != 0 || ended.si_pid != 0)
+            throw Error("arshow ended before it wrote \"{}\"", text);
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+}
+
+void RunningArshow::Signal(int signal) const { kill(process, signal); }
+
+int RunningArshow::Wait() {
+    int status = 0;
+    while (waitpid(process, &status, 0) < 0 && errno == EINTR) {
+    }
+    process = -1;
+    return status;
 }
 
 }  // namespace arshow

@@ -77,4 +77,24 @@ struct ProgramRun {
 /// Runs the arshow program itself; the arguments go through a shell.
 ProgramRun RunArshow(const std::string& arguments);
 
+/// The arshow program running beside the test, to be signalled or killed; killed at the end if need be.
+class RunningArshow {
+public:
+    /// The arguments go through a shell.
+    explicit RunningArshow(const std::string& arguments);
+    ~RunningArshow();
+    RunningArshow(const RunningArshow&) = delete;
+    RunningArshow& operator=(const RunningArshow&) = delete;
+
+    /// Waits until its output or its log holds `text`; throws when the program ends first.
+    void Await(std::string_view text) const;
+    void Signal(int signal) const;
+    /// Waits for the end, and gives the status as waitpid tells it.
+    int Wait();
+
+private:
+    TempFolder streams;
+    int process = -1;
+};
+
 }  // namespace arshow

@@ -11,10 +11,10 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
 
-void ExpectStillScanning(Play& play) {
+void ExpectStillScanning(Play& play, std::size_t errors = 0) {
     EXPECT_TRUE(play.IsShown("MegaScan"));
     EXPECT_FALSE(play.IsShown("lighthouse"));
-    EXPECT_THAT(play.Errors(), IsEmpty());
+    EXPECT_THAT(play.Errors(), testing::SizeIs(errors));
     play.Tap("Back");
     play.Await("UNITY_BACK");
 }
@@ -60,17 +60,17 @@ TEST(MapFinding, AMapThatCannotBeHadIsNeverFound) {
         {SilentServer().Address(), {}, "connect"},
         {folder.Path("cut"), {}, "ends early"},
         {folder.Path("corrupt"), {}, "damaged"},
-        {folder.Path("cut"), {{"\"gallery\"", "\"../../outside\""}}, "not a plain name"}};
+        {folder.Path("cut"), {{"\"gallery\"", "\"../../outside\""}}, "map id"},
+        {folder.Path("cut"), {{"\"appid\": \"sample\"", "\"appid\": \"../..\""}}, "app id"}};
     for (bool asBlock = false; const auto& [store, changes, reason] : cases) {
         SCOPED_TRACE(reason);
-        const LogCatcher log;
         Play play(WithStore(store));
         play.Walk(kMapOrigin, kPosterWall, 0);
         play.Start(SampleCommand((asBlock = !asBlock) ? "block" : "map", changes));
-        Eventually(play, [&] { return !log.Warnings().empty(); });
-        EXPECT_THAT(log.Warnings(), ElementsAre(HasSubstr(reason)));
+        Eventually(play, [&] { return !play.Errors().empty(); });
+        EXPECT_THAT(play.Errors(), ElementsAre(AllOf(HasSubstr("map"), HasSubstr(reason))));
         play.Wait(0.3f);
-        ExpectStillScanning(play);
+        ExpectStillScanning(play, 1);
     }
 }
 

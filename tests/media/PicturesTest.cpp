@@ -67,6 +67,15 @@ TEST(Pictures, RefusesBrokenAndOversizedFilesByName) {
         EXPECT_THAT([&] { DecodePicture(file, "bad.png"); }, FailsWith("bad.png: "));
 }
 
+TEST(Pictures, RefusesAPictureThatDecodesWithErrors) {
+    const Bytes jpeg = EncodeJpeg(Quarters({256, 256}), 90);
+    Bytes garbled = jpeg;
+    std::fill(garbled.begin() + garbled.size() / 2, garbled.begin() + garbled.size() / 2 + 64, 0xFF);
+    const Bytes cases[] = {Bytes(jpeg.begin(), jpeg.begin() + jpeg.size() / 2), garbled};
+    for (const Bytes& file : cases)
+        EXPECT_THAT([&] { DecodePicture(file, "cut.jpg"); }, FailsWith("cut.jpg: ")) << file.size();
+}
+
 TEST(Pictures, ResizesInEveryFormat) {
     EXPECT_EQ(QuarterColors(Resized(Quarters({64, 64}), {21, 130})), "RGBW");
     const Picture grey = Quarters({64, 64}, PixelFormat::Grey);

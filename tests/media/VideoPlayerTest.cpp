@@ -130,13 +130,20 @@ TEST_F(Video, AListenerMayRewindOrReplaceIt) {
     EXPECT_FALSE(player->IsPrepared());
 }
 
-TEST_F(Video, ABrokenFileWarnsOnceAndRaisesNothing) {
+TEST_F(Video, ABrokenFileIsAnErrorAndAMissingOneAWarningAndNeitherRaisesAnything) {
     player->prepared.Listen(player, [] { ADD_FAILURE(); });
     Prepare(folder.Write("bad.mp4", "not a video"));
     player->Play();
     Frames(5);
     EXPECT_FALSE(player->IsPrepared());
-    EXPECT_THAT(log.Warnings(), ElementsAre(testing::HasSubstr("bad.mp4")));
+    EXPECT_THAT(log.Errors(), ElementsAre(testing::HasSubstr("bad.mp4")));
+
+    Prepare(folder.Path("none.mp4"));
+    Frames(5);
+    EXPECT_FALSE(player->IsPrepared());
+    EXPECT_THAT(log.Errors(), testing::SizeIs(1));
+    EXPECT_THAT(log.Warnings(), ElementsAre(testing::HasSubstr("none.mp4")));
+    log.entries.clear();
 }
 
 TEST_F(Video, ARecordingKeepsThirtyFramesASecondAndSurvivesItsObject) {

@@ -20,8 +20,9 @@ protected:
 
     std::vector<std::string> Clips() const {
         std::vector<std::string> clips;
-        for (const auto& file : std::filesystem::recursive_directory_iterator(play.Path())) {
-            if (file.path().extension() != ".mp4" || file.is_symlink()) continue;
+        std::error_code none;
+        for (const auto& file : std::filesystem::recursive_directory_iterator(play.Path("Captures"), none)) {
+            if (file.path().extension() != ".mp4") continue;
             clips.push_back(file.path().lexically_relative(play.Path()));
         }
         return clips;

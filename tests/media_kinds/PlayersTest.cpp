@@ -1,3 +1,5 @@
+#include <filesystem>
+
 #include "Language/LanguageManager.h"
 #include "media/Media.h"
 #include "media/VideoPlayer.h"
@@ -10,6 +12,7 @@ namespace {
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::SizeIs;
 
 bool SoundIsHeard() {
     return std::ranges::any_of(Media::Get().LastMix(), [](float sample) { return sample > 0.03f; });
@@ -109,11 +112,49 @@ TEST_F(MediaShow, AVideoThatCannotBePreparedStaysUnseenAndUntouchable) {
     EXPECT_THAT(play.Errors(), IsEmpty());
 }
 
+TEST_F(MediaShow, AVideoThatCannotBeReadIsReportedByName) {
+    const std::string good = ReadText(MakeCountingVideo(InRoute("good.mp4"), 30));
+    const std::pair<const char*, std::string> cases[] = {{"empty.mp4", ""},
+                                                         {"garbage.mp4", std::string(5000, 'x')},
+                                                         {"cut.mp4", good.substr(0, good.size() / 3)}};
+    std::size_t errors = 0;
+    for (const auto& [name, content] : cases) {
+        play.AddFile(name, content);
+        for (const char* kind : {"video", "transparentvideo"}) {
+            Show(kind, fmt::format(R"("fileName": "{}")", name));
+            play.Wait(0.2f);
+            EXPECT_FALSE(play.Object("it")->Get<VideoPlayer>()->IsPrepared()) << name;
+            ASSERT_THAT(play.Errors(), SizeIs(++errors)) << name << " as " << kind;
+            EXPECT_THAT(play.Errors().back(), HasSubstr(name));
+        }
+    }
+}
+
+TEST_F(MediaShow, APictureThatDecodesWithErrorsIsReportedByName) {
+    const std::string poster = ReadText(SamplePath("route/poster.jpg"));
+    play.AddFile("cut.jpg", poster.substr(0, poster.size() / 2));
+    Show("texture", R"("fileName": "cut.jpg", "sizeRule": "2")");
+    EXPECT_THAT(play.Errors(), ElementsAre(HasSubstr("cut.jpg")));
+}
+
 TEST_F(MediaShow, AVideoOutsideTheRouteIsRefused) {
     MakeCountingVideo(play.Path("resource/outside.mp4"), 2);
     Show("video", R"("fileName": "../outside.mp4")");
     EXPECT_FALSE(play.Object("it")->Get<VideoPlayer>()->IsPrepared());
     EXPECT_THAT(play.Errors(), ElementsAre(HasSubstr("../outside.mp4")));
+}
+
+TEST_F(MediaShow, AFileThatALinkLeadsOutOfTheRouteIsRefusedByName) {
+    const std::string outside = MakeCountingVideo(play.Path("outside/clip.mp4"), 2);
+    std::filesystem::create_symlink("/", InRoute("outdir"));
+    std::filesystem::create_symlink("/dev/zero", InRoute("endless.ogg"));
+    const std::pair<const char*, std::string> cases[] = {{"audio", "endless.ogg"}, {"video", "outdir" + outside}};
+    for (const auto& [kind, name] : cases) {
+        const std::size_t errors = play.Errors().size();
+        Show(kind, fmt::format(R"("fileName": "{}")", name));
+        EXPECT_THAT(play.Errors(), SizeIs(errors + 1)) << kind;
+        EXPECT_THAT(play.Errors().back(), HasSubstr(name)) << kind;
+    }
 }
 
 TEST_F(MediaShow, AMissingSoundOrPictureCanStillBePassed) {

@@ -2,6 +2,7 @@
 
 #include "physics/RigidBody.h"
 #include "scene/World.h"
+#include "support/LogCatcher.h"
 #include "support/Near.h"
 
 namespace arshow {
@@ -59,6 +60,26 @@ TEST_F(PhysicsTest, ARayFindsTheNearestColliderWhereItIsNow) {
     EXPECT_EQ(physics.Raycast(ahead)->collider->Self(), ball);
     ball->SetActive(false);
     EXPECT_FALSE(physics.Raycast(ahead));
+}
+
+TEST_F(PhysicsTest, AShapeOfNegativeOrEnormousSizeIsRefusedByName) {
+    const auto box = Add("Box", {0, 0, 5})->Get<BoxCollider>();
+    const auto ball = Add<SphereCollider>("Ball", {0, 0, 10})->Get<SphereCollider>();
+    struct Case {
+        Ref<Collider> shape;
+        const char* field;
+        Value value;
+    };
+    const Case refused[] = {{box, "size", Vector3(1, -0.1f, 1)},
+                            {box, "size", Vector3(1, 1, 1e6f)},
+                            {box, "size", Vector3(NAN, 1, 1)},
+                            {ball, "radius", -0.5},
+                            {ball, "radius", 1e7}};
+    for (const auto& [shape, field, value] : refused) {
+        EXPECT_THAT([&] { FieldList::Of(*shape).Find(field)->Set(value); }, FailsWith(field));
+    }
+    EXPECT_EQ(box->size, Vector3(1)) << "a refused value changes nothing";
+    EXPECT_THAT(physics.Raycast({{0, 0, 0}, kForward})->point, IsCloseTo({0, 0, 4.5f}));
 }
 
 TEST_F(PhysicsTest, AMeshHitCarriesItsTextureCoordinate) {

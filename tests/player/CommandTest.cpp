@@ -39,6 +39,38 @@ TEST(Command, OneThatIsRefusedGivesOneErrorAndLeavesTheTaskRunning) {
     EXPECT_THAT(play.Statuses(), ElementsAre("UNITY_LOADFINISH", "UNITY_GOODGAME_BACK"));
 }
 
+TEST(Command, LongIdsAreRefusedAndAnErrorQuotesNoMoreThanTheStartOfAText) {
+    const std::string huge(10 << 20, 'x');
+    const std::string id(129, 'i');
+    const auto star = [](const std::string& name, const std::string& type, const std::string& model) {
+        return AssetJson(name, type, R"({"modelName": ")" + model + R"("})");
+    };
+    const std::pair<std::string, std::string> cases[] = {
+        {R"({"scanMode": "ImageTrack", "lineID": ")" + huge + R"("})", "lineID"},
+        {PosterCommand({kStar}, "", R"("taskID": ")" + id + '"'), "taskID"},
+        {PosterCommand({star(id, "gltf", "star.glb")}, ""), "assetName"},
+        {R"({"scanMode": ")" + huge + R"("})", "scanMode"},
+        {PosterCommand({star("a", huge, "star.glb")}, ""), "assetType"},
+        {PosterCommand({star("a", "gltf", huge)}, ""), "\"a\""},
+        {PosterCommand({star("a", "gltf", "star.glb")}, "",
+                       R"("scanInfo": {"images": [{"imageName": ")" + huge + R"("}]})"),
+         "file name"}};
+    Play play;
+    std::size_t records = 0;
+    for (const auto& [command, named] : cases) {
+        play.Command(command);
+        play.Wait(0.2f);
+        const auto sent = play.Sent("U3d_ErrorData");
+        const auto errors = play.Errors();
+        ASSERT_GT(errors.size(), records) << named;
+        EXPECT_THAT(errors[records], HasSubstr(named));
+        for (; records < errors.size(); ++records) {
+            EXPECT_THAT(errors[records], Not(HasSubstr(std::string(65, 'x')))) << named;
+            EXPECT_LT(sent[records].size(), 8000u) << named;
+        }
+    }
+}
+
 TEST(Command, AnUnknownModeEndsTheTaskQuietlyAndTheNextCommandWorks) {
     Play play;
     play.Start(PosterCommand({kStar}, ""));
@@ -125,6 +157,10 @@ TEST(HostMessages, OnlyErrorsAreForwardedAndAFailingHostCausesNoLoop) {
     play.desktop.mailbox.onMessage = [](const Message&) { throw Error("the host fails"); };
     LogError("错误");
     EXPECT_THAT(play.Errors(), ElementsAre("错误"));
+
+    play.desktop.mailbox.onMessage = {};
+    LogError("{}", std::string(5000, 'y'));
+    EXPECT_EQ(play.Errors().back(), std::string(1024, 'y') + "...") << "a record stays small";
 }
 
 }  // namespace

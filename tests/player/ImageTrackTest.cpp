@@ -18,14 +18,21 @@ TEST(ImageTracking, APictureThatCannotBeTrackedIsReportedOnceAndEndsTheTask) {
     Play play;
     play.AddFile("broken.jpg", "no picture");
     play.AddFile("blank.png", AsText(EncodePng(FilledPicture({300, 200}, kWhite))));
+    const std::string poster = ReadText(SamplePath("route/poster.jpg"));
+    play.AddFile("cut.jpg", poster.substr(0, poster.size() / 2));
     std::size_t tasks = 0;
-    for (const std::string file : {"none.jpg", "broken.jpg", "blank.png", "../sample/poster.jpg"}) {
+    for (const std::string file :
+         {"none.jpg", "broken.jpg", "blank.png", "cut.jpg", "../sample/poster.jpg"}) {
+        const std::size_t errors = play.Errors().size();
         play.Command(Command(R"({"imageName": "poster.jpg"}, {"imageName": ")" + file +
                              R"("}, {"imageName": "gone.jpg"})"));
         play.Await("UNITY_BACK");
         EXPECT_THAT(play.Sent("U3d_DebugLog"),
                     AllOf(SizeIs(++tasks), Each("Recognition image loading failed")))
             << file;
+        const auto all = play.Errors();
+        EXPECT_THAT(std::vector(all.begin() + errors, all.end()),
+                    AllOf(Not(IsEmpty()), Each(HasSubstr(file))));
     }
     play.Wait(0.2f);
     EXPECT_FALSE(play.desktop.mailbox.Take("UNITY_BACK"));

@@ -1,5 +1,7 @@
 #include <fmt/core.h>
 
+#include <filesystem>
+
 #include "kit/Play.h"
 #include "render/Light.h"
 #include "scene/Template.h"
@@ -19,6 +21,11 @@ using namespace testing;
 constexpr const char* kRedBox = R"({"name": "Box", "children": [{"name": "Body", "scale": 0.3, "components": [
     {"type": "MeshRenderer", "mesh": "cube", "material": {"color": "#ff0000", "shading": "Unlit"}}]}]})";
 
+/// A model that declares two gigabytes of points.
+constexpr const char* kSwollenModel = R"({"asset": {"version": "2.0"}, "scenes": [{"nodes": [0]}],
+    "nodes": [{"mesh": 0}], "meshes": [{"primitives": [{"attributes": {"POSITION": 0}}]}],
+    "accessors": [{"type": "VEC3", "componentType": 5126, "count": 180000000}]})";
+
 std::string Box(const std::string& name, const std::string& more = "", const std::string& info = "") {
     return AssetJson(name, "normalmodel", R"({"modelName": "box")" + info + "}", more);
 }
@@ -34,8 +41,13 @@ struct Show : testing::Test, Play {
 TEST_F(Show, AFaultyAssetGivesOneErrorThatNamesIt) {
     AddFile("cut", AsText(ReadFile(Path("resource/sample/box"))).substr(0, 60));
     AddBundle("typo", R"({"name": "A", "children": [{"name": "B", "components": [{"type": "Wobble"}]}]})");
+    AddBundle("inside-out", R"({"name": "A", "components": [{"type": "BoxCollider", "size": [1, -1, 1]}]})");
+    AddBundle("planet", R"({"name": "A", "components": [{"type": "SphereCollider", "radius": 1e9}]})");
     AddFile("loop.gltf",
             R"({"asset": {"version": "2.0"}, "scenes": [{"nodes": [0]}], "nodes": [{"children": [0]}]})");
+    // A model that is fine but for where it lies, reached through a link in the route.
+    const std::string outside = TestData::Write("outside/star.glb", ReadFile(Path("resource/sample/star.glb")));
+    std::filesystem::create_symlink("/", Path("resource/sample/outdir"));
     struct Case {
         std::vector<std::string> assets;
         std::string named;
@@ -48,8 +60,12 @@ TEST_F(Show, AFaultyAssetGivesOneErrorThatNamesIt) {
         {{Box("a", R"("assetInfo": null)")}, "assetInfo of \"a\""},
         {{AssetJson("a", "gltf", R"({"modelName": "loop.gltf"})")}, "loop.gltf", true},
         {{AssetJson("a", "gltf", R"({"modelName": "../sample/star.glb"})")}, "star.glb", true},
+        {{AssetJson("a", "gltf", fmt::format(R"({{"modelName": "outdir{}"}})", outside))}, "outdir" + outside,
+         true},
         {{AssetJson("a", "simplemodel", R"({"modelName": "cut"})")}, "cut", true},
-        {{AssetJson("a", "simplemodel", R"({"modelName": "typo"})")}, "Wobble", true}};
+        {{AssetJson("a", "simplemodel", R"({"modelName": "typo"})")}, "Wobble", true},
+        {{AssetJson("a", "simplemodel", R"({"modelName": "inside-out"})")}, "size", true},
+        {{AssetJson("a", "simplemodel", R"({"modelName": "planet"})")}, "radius", true}};
     std::size_t errors = 0;
     for (const Case& row : cases) {
         Command(PosterCommand(row.assets, ""));
@@ -82,6 +98,50 @@ TEST(ShowCover, TheNameOfAModelThatFailsToImportIsReadableOverTheCover) {
         for (float x = 0; x < 360; ++x) lit += PixelAt(screen, {x, y}).r > 0.3f ? 1 : 0;
     }
     EXPECT_GT(lit, 20) << "the debug text, at the foot of the screen";
+}
+
+TEST_F(Show, ABundleThatCannotBeReadIsNamedWithTheCauseBesideTheMissingFileText) {
+    // Each spelling of the large file's name is read anew, so the bundle unpacks to more than the budget.
+    std::string copies;
+    for (std::string here; here.size() < 80; here += "./")
+        copies += fmt::format(R"({}{{"template": "{}large.json"}})", here.empty() ? "" : ", ", here);
+    const std::string large = fmt::format(R"({{"name": "{}"}})", std::string(1 << 20, 'x'));
+    struct Case {
+        std::string name;
+        std::string content;
+        std::string cause;
+    };
+    const auto zip = [](const std::map<std::string, std::string>& files) {
+        return std::string(AsText(MakeZip(files)));
+    };
+    const Case cases[] = {
+        {"garbage", "not a zip at all", "not a whole zip file"},
+        {"cut", std::string(AsText(ReadFile(Path("resource/sample/box"))).substr(0, 60)),
+         "not a whole zip file"},
+        {"lonely", zip({{"other.json", kRedBox}}), "lonely.json"},
+        {"unclosed", zip({{"unclosed.json", R"({"name": )"}}), "JSON"},
+        {"typo", zip({{"typo.json", R"({"components": [{"type": "Wobble"}]})"}}), "Wobble"},
+        {"inflated", zip({{"inflated.json", R"({"children": [)" + copies + "]}"}, {"large.json", large}}),
+         "too large"},
+        {"swollen", zip({{"swollen.json", R"({"model": "zeros.gltf"})"}, {"zeros.gltf", kSwollenModel}}),
+         "too large"}};
+    for (const Case& row : cases) {
+        AddFile(row.name, row.content);
+        const std::size_t errors = Errors().size();
+        Command(PosterCommand(
+            {AssetJson("a", "simplemodel", fmt::format(R"({{"modelName": "{}"}})", row.name))}, ""));
+        Await("UNITY_BACK");
+        EXPECT_EQ(Sent("U3d_DebugLog").back(),
+                  "a the file does not exist, please contact the administrator.");
+        const auto all = Errors();
+        EXPECT_THAT(std::vector(all.begin() + errors, all.end()),
+                    ElementsAre(AllOf(HasSubstr(row.name), HasSubstr(row.cause))));
+    }
+}
+
+TEST_F(Show, AVectorOfTwoOrFourPartsIsZeroAndNamedToTheHost) {
+    Start(PosterCommand({Box("a", R"("scale": "2,2")"), Box("b", R"("position": "1,2,3,4")"), Box("c")}, ""));
+    EXPECT_THAT(Errors(), UnorderedElementsAre(HasSubstr("scale of \"a\""), HasSubstr("position of \"b\"")));
 }
 
 TEST_F(Show, AChainOfRewardsSurvivesLosingThePoster) {

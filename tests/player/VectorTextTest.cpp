@@ -13,7 +13,10 @@ TEST(VectorText, ReadsOneOrThreeNumbers) {
                                                      {" 1 , -2.5 , 1e-3 ", {1, -2.5f, 0.001f}},
                                                      {"1,2", {0, 0, 0}},
                                                      {"1,2,3,4", {0, 0, 0}}};
+    const LogCatcher log;
     for (const auto& [text, expected] : cases) EXPECT_EQ(StringExtends::ParseVector3(text), expected) << text;
+    EXPECT_THAT(log.Errors(),
+                testing::ElementsAre(testing::HasSubstr("\"1,2\""), testing::HasSubstr("\"1,2,3,4\"")));
     for (const char* text : {"", "1,,3", "a,b,c", "NaN", "1,1,1e99"}) {
         EXPECT_THAT([&] { StringExtends::ParseVector3(text, "scale"); }, FailsWith("scale")) << text;
     }

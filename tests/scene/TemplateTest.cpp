@@ -122,7 +122,7 @@ TEST_F(Templates, AMistakeNamesTheBundleAndThePlace) {
         EXPECT_THAT([&] { Read(files); }, AllOf(FailsWith("toys/toy.zip: toy.json: "), FailsWith(message)))
             << keys;
     }
-    EXPECT_FALSE(Read({{"other.json", "{}"}}));
+    EXPECT_THAT([&] { Read({{"other.json", "{}"}}); }, FailsWith("The bundle toys/toy.zip has no toy.json"));
 }
 
 TEST_F(Templates, IncludesCannotMultiplyOrNestWithoutBound) {

@@ -77,7 +77,8 @@ public final class Player implements AutoCloseable {
     /**
      * An upright camera picture, the top row first.
      *
-     * @param intrinsics the focal lengths and the centre, in pixels from the top left: {fx, fy, cx, cy}
+     * @param intrinsics the focal lengths and the centre, in pixels from the top left: {fx, fy, cx, cy}; a
+     *     lens that sees wider than 170 degrees either way is refused with an IllegalArgumentException
      * @param pose where the camera was for this picture, or null when that is not known: {x, y, z, qx, qy, qz,
      *     qw} in any left-handed space whose y is up, in metres, with the camera looking along +z
      */

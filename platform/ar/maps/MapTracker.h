@@ -11,7 +11,7 @@ namespace arshow {
 class MapTracker : public FrameTracker {
 public:
     /// Fetches a map in the background, and starts looking for it. One that cannot be fetched or read is
-    /// never found; the reason is logged as a warning.
+    /// never found; the reason is logged as an error that names the map.
     void Seek(std::string_view id);
 
     std::optional<Pose> Track(const CameraPicture& picture, const std::optional<Pose>& motion) override;
@@ -25,7 +25,7 @@ public:
     Event<> lost;
 
 private:
-    Routine AwaitDownload(std::shared_ptr<Request> download);
+    Routine AwaitDownload(std::shared_ptr<Request> download, std::string id);
 
     std::optional<Localizer> localizer;
     Localizer::Result latest;

@@ -20,16 +20,16 @@ void Mp4Encoder::CloseFile::operator()(AVFormatContext* file) const {
     avformat_free_context(file);
 }
 
-Mp4Encoder::Mp4Encoder(std::string path, Size size)
-    : path(std::move(path)), size(size), lastGap(kTicksPerSecond / kUsualFramesPerSecond) {
+Mp4Encoder::Mp4Encoder(const std::string& path, Size size, std::string name)
+    : name(std::move(name)), size(size), lastGap(kTicksPerSecond / kUsualFramesPerSecond) {
     OpenEncoder();
-    OpenFile();
+    OpenFile(path);
 }
 
 void Mp4Encoder::OpenEncoder() {
     // The scaler chooses the colour coding, and the file has to say the same.
     const auto sample = scaler.Convert(*ToFrame(Picture(size, PixelFormat::Rgb)), size, AV_PIX_FMT_YUV420P);
-    encoder = NewCodec(avcodec_find_encoder_by_name("libx264"), path);
+    encoder = NewCodec(avcodec_find_encoder_by_name("libx264"), name);
     encoder->width = size.x;
     encoder->height = size.y;
     encoder->pix_fmt = AV_PIX_FMT_YUV420P;
@@ -43,20 +43,20 @@ void Mp4Encoder::OpenEncoder() {
     av_opt_set(encoder->priv_data, "crf", "20", 0);
     // Holds no pictures back, so that closing the file costs the caller next to nothing.
     av_opt_set(encoder->priv_data, "tune", "zerolatency", 0);
-    Check(avcodec_open2(encoder.get(), nullptr, nullptr), path);
+    Check(avcodec_open2(encoder.get(), nullptr, nullptr), name);
 }
 
-void Mp4Encoder::OpenFile() {
+void Mp4Encoder::OpenFile(const std::string& path) {
     AVFormatContext* made = nullptr;
-    Check(avformat_alloc_output_context2(&made, nullptr, "mp4", nullptr), path);
+    Check(avformat_alloc_output_context2(&made, nullptr, "mp4", nullptr), name);
     file.reset(made);
     AVStream* stream = avformat_new_stream(made, nullptr);
     if (!stream) throw std::bad_alloc();
     stream->time_base = encoder->time_base;
-    Check(avcodec_parameters_from_context(stream->codecpar, encoder.get()), path);
+    Check(avcodec_parameters_from_context(stream->codecpar, encoder.get()), name);
     // With the prefix, no path can name another protocol.
-    Check(avio_open(&made->pb, ("file:" + path).c_str(), AVIO_FLAG_WRITE), path);
-    Check(avformat_write_header(made, nullptr), path);
+    Check(avio_open(&made->pb, ("file:" + path).c_str(), AVIO_FLAG_WRITE), name);
+    Check(avformat_write_header(made, nullptr), name);
 }
 
 void Mp4Encoder::Add(const Picture& picture, double seconds) {
@@ -71,17 +71,17 @@ void Mp4Encoder::Finish() {
     // Players refuse a video without a picture.
     if (!lastTick) Add(Picture(size, PixelFormat::Rgb), 0);
     Encode(nullptr);
-    Check(av_write_trailer(file.get()), path);
-    Check(avio_closep(&file->pb), path);
+    Check(av_write_trailer(file.get()), name);
+    Check(avio_closep(&file->pb), name);
 }
 
 void Mp4Encoder::Encode(const AVFrame* frame) {
-    Check(avcodec_send_frame(encoder.get(), frame), path);
+    Check(avcodec_send_frame(encoder.get(), frame), name);
     const auto packet = Own(av_packet_alloc());
     while (avcodec_receive_packet(encoder.get(), packet.get()) >= 0) {
         packet->duration = lastGap;
         av_packet_rescale_ts(packet.get(), encoder->time_base, file->streams[0]->time_base);
-        Check(av_write_frame(file.get(), packet.get()), path);
+        Check(av_write_frame(file.get(), packet.get()), name);
     }
 }
 

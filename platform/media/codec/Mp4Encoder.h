@@ -6,11 +6,12 @@
 
 namespace arshow::codec {
 
-/// Writes pictures as H.264 into an MP4 file. Every call blocks, and throws an error that names the file.
+/// Writes pictures as H.264 into an MP4 file. Every call blocks, and throws an error that names the file by
+/// `name`.
 class Mp4Encoder {
 public:
     /// Both sides of the size have to be even.
-    Mp4Encoder(std::string path, Size size);
+    Mp4Encoder(const std::string& path, Size size, std::string name);
 
     void Add(const Picture& picture, double seconds);
     /// Writes the index, without which the file does not play.
@@ -22,11 +23,11 @@ private:
     };
 
     void OpenEncoder();
-    void OpenFile();
+    void OpenFile(const std::string& path);
     /// Null drains the encoder.
     void Encode(const AVFrame* frame);
 
-    std::string path;
+    std::string name;
     Size size;
     Owned<AVCodecContext> encoder;
     std::unique_ptr<AVFormatContext, CloseFile> file;

@@ -17,13 +17,11 @@ constexpr double kTolerance = 0.001;
 /// The output may lag behind the clock by this much and still find its samples.
 constexpr double kSoundKeptSeconds = 0.5;
 
-void WarnOf(const std::string& failure) { LogWarning("The video cannot be played: {}", failure); }
-
 }  // namespace
 
 Playback::Playback(std::function<codec::SharedFile()> open, int firstFrame,
-                   std::function<void(TimedFrame)> ready)
-    : run(sound::Mixer::NewRun()) {
+                   std::function<void(TimedFrame)> ready, Failed failed)
+    : run(sound::Mixer::NewRun()), failed(std::move(failed)) {
     InBackground(
         this,
         [open = std::move(open), firstFrame] {
@@ -31,7 +29,7 @@ Playback::Playback(std::function<codec::SharedFile()> open, int firstFrame,
             return std::pair(opened, opened->Decode(kAheadSeconds, kMaxFramesAhead));
         },
         [this, ready = std::move(ready)](auto outcome) {
-            if (!outcome.value) return WarnOf(outcome.failure);
+            if (!outcome.value) return this->failed(outcome.failure);
             feed = outcome.value->first;
             Append(std::move(outcome.value->second));
             ready(frames.front());
@@ -84,7 +82,7 @@ void Playback::DecodeAhead() {
         [feed = feed, until, room = kMaxFramesAhead - frames.size()] { return feed->Decode(until, room); },
         [this](Outcome<Stretch> outcome) {
             // After a failure nothing more is decoded, and the picture stands still.
-            if (!outcome.value) return WarnOf(outcome.failure);
+            if (!outcome.value) return failed(outcome.failure);
             decoding = false;
             Append(std::move(*outcome.value));
         });

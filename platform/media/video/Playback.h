@@ -24,9 +24,12 @@ public:
         int passesEnded = 0;
     };
 
-    /// `open` runs on a worker. `ready` is called with the first frame, unless the video cannot be read,
-    /// which logs a warning.
-    Playback(std::function<codec::SharedFile()> open, int firstFrame, std::function<void(TimedFrame)> ready);
+    using Failed = std::function<void(const std::string& failure)>;
+
+    /// `open` runs on a worker. `ready` is called with the first frame; `failed`, at most once, when the
+    /// video cannot be read, at first or later on.
+    Playback(std::function<codec::SharedFile()> open, int firstFrame, std::function<void(TimedFrame)> ready,
+             Failed failed);
 
     bool IsReady() const { return feed != nullptr; }
 
@@ -48,6 +51,7 @@ private:
     std::deque<sound::Sample> samples;
     std::int64_t firstSample = 0;  ///< The position of `samples` on the time line.
     std::uint64_t run;
+    Failed failed;
 };
 
 }  // namespace arshow::video

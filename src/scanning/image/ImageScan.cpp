@@ -4,6 +4,7 @@
 #include "Language/LanguageManager.h"
 #include "bridge/Commander.h"
 #include "bridge/LibraryBridge.h"
+#include "core/Text.h"
 #include "show/ShowManager.h"
 
 namespace arshow {
@@ -19,6 +20,8 @@ void ImageScanTarget::TargetDataLoad(bool success) {
         controller->found.Listen(this, [this] { TargetFound(); });
         controller->lost.Listen(this, [this] { TargetLost(); });
     } else {
+        LogError(R"(The recognition picture "{}" cannot be loaded: {})", Excerpt(Name()),
+                 controller->Failure());
         LibraryBridge::DebugLog(LanguageManager::Instance()->ScanImageNullTip());
         Commander::Instance()->Back("");
     }
@@ -49,7 +52,7 @@ void ImageScanManager::SetValue(const JsonObject& j) {
 
 Ref<ImageTarget> ImageScanManager::AddPicture(const std::string& imageName, ActiveWhen activeWhen) {
     if (!imageName.empty() && GetScanTarget(imageName)) {
-        LogError("scanInfo.images names \"{}\" twice", imageName);
+        LogError("scanInfo.images names \"{}\" twice", Excerpt(imageName));
         return nullptr;
     }
     const auto picture = targetList.emplace_back(SceneObject::Create(imageName))->Add<ImageTarget>();

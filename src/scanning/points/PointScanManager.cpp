@@ -1,6 +1,7 @@
 #include "scanning/points/PointScanManager.h"
 
 #include "common/VectorText.h"
+#include "core/Text.h"
 #include "scanning/guide/GuidedUIControl.h"
 
 namespace arshow {
@@ -32,7 +33,7 @@ Ref<SceneObject> PointScanManager::CreateMegaPoint(const JsonObject& point, cons
     const auto info = point.As<MegaPoint>(where);
     const Vector3 position = StringExtends::ParseVector3(info.position, where + ".position");
     if (GetScanTarget(info.pointName))
-        throw Error(R"({}.pointName names "{}", as an earlier point does)", where, info.pointName);
+        throw Error(R"({}.pointName names "{}", as an earlier point does)", where, Excerpt(info.pointName));
 
     const auto object = targetList.emplace_back(SceneObject::Create(info.pointName));
     object->SetPosition(position);

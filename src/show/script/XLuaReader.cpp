@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "core/Text.h"
 #include "script/Script.h"
 #include "show/ShowManager.h"
 
@@ -14,7 +15,7 @@ void XLuaReader::InitXlua() {
         const auto show = ShowManager::Existing();
         const auto object = show ? show->GetObject(name) : nullptr;
         if (!object) {
-            LogError(R"(The script "{}" joins "{}", which is not in the show)", Name(), name);
+            LogError(R"(The script "{}" joins "{}", which is not in the show)", Name(), Excerpt(name));
             continue;
         }
         object->allowHide = false;

@@ -91,9 +91,9 @@ void ThrowWrongKind(const std::type_info& wanted) {
     throw Error("the value is no {}", TypeName(wanted));
 }
 
-double NumberOf(const Value& value, double limit) {
+double NumberOf(const Value& value, double least, double most) {
     const double number = Expect<double>(value);
-    if (!(std::abs(number) <= limit)) throw Error("the number is out of range");
+    if (!(number >= least && number <= most)) throw Error("the number is out of range");
     return number;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cmath>
+#include <limits>
 #include <unordered_map>
 
 #include "core/Error.h"
@@ -102,8 +104,8 @@ void Relink(T& member, const Copies& copies) {
 Value ValueOfJson(std::string_view text);
 std::shared_ptr<const Json> JsonOfValue(const Value& value);
 [[noreturn]] void ThrowWrongKind(const std::type_info& wanted);
-/// The number, which must be finite and no larger in size than `limit`.
-double NumberOf(const Value& value, double limit);
+/// The number, which must be from `least` to `most`.
+double NumberOf(const Value& value, double least, double most);
 
 template <class T>
 Value ToValue(const T& member) {
@@ -163,7 +165,13 @@ void FromValue(const Value& value, T& member) {
         ReadValue(*JsonOfValue(value), changed, Reading::Strict, "the value");
         member = std::move(changed);
     } else if constexpr (std::is_arithmetic_v<T> && !std::same_as<T, bool>) {
-        member = static_cast<T>(NumberOf(value, std::numeric_limits<T>::max()));
+        using Limits = std::numeric_limits<T>;
+        const double most = static_cast<double>(Limits::max());
+        // A whole number's most may round up to one past it, which would not convert: take the number below
+        // that.
+        member = static_cast<T>(std::is_integral_v<T> ? NumberOf(value, static_cast<double>(Limits::min()),
+                                                                 std::nextafter(most + 1, 0.0))
+                                                      : NumberOf(value, -most, most));
     } else {
         member = Expect<T>(value);
     }

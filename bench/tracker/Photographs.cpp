@@ -20,6 +20,84 @@ std::vector<Photograph> LoadPhotographs() {
     return photographs;
 }
 
+namespace {
+
+const cv::Size kPatternSize{800, 600};
+
+cv::Mat1b Text() {
+    cv::RNG random(11);
+    cv::Mat1b page(kPatternSize, 235);
+    for (int line = 0; line < 21; ++line) {
+        std::string text;
+        while (text.size() < 44) {
+            std::string word(random.uniform(1, 9), ' ');
+            for (char& letter : word) letter = static_cast<char>(random.uniform('a', 'z' + 1));
+            text += word + ' ';
+        }
+        cv::putText(page, text, {30, 40 + 27 * line}, cv::FONT_HERSHEY_SIMPLEX, 0.72, 30, 1, cv::LINE_AA);
+    }
+    return page;
+}
+
+cv::Mat1b Staves() {
+    cv::RNG random(12);
+    cv::Mat1b sheet(kPatternSize, 240);
+    constexpr int kLine = 9, kStaves = 7, kMargin = 30;
+    for (int staff = 0; staff < kStaves; ++staff) {
+        const int top = 50 + staff * 80;
+        for (int line = 0; line < 5; ++line)
+            cv::line(sheet, {kMargin, top + line * kLine}, {kPatternSize.width - kMargin, top + line * kLine},
+                     20);
+        for (int bar = 0; bar <= 4; ++bar) {
+            const int x = kMargin + bar * (kPatternSize.width - 2 * kMargin) / 4;
+            cv::line(sheet, {x, top}, {x, top + 4 * kLine}, 20, 2);
+        }
+        for (int x = kMargin + 30; x < kPatternSize.width - kMargin - 10; x += 42) {
+            if (x % 185 < 42) continue;  // Room for the bar lines.
+            const int step = random.uniform(-2, 11);
+            const cv::Point head(x, top + 4 * kLine - step * kLine / 2);
+            cv::ellipse(sheet, head, {6, 4}, -20, 0, 360, 20, cv::FILLED, cv::LINE_AA);
+            const int stem = step < 4 ? -30 : 30;
+            cv::line(sheet, head + cv::Point(stem < 0 ? 5 : -5, 0), head + cv::Point(stem < 0 ? 5 : -5, stem),
+                     20, 2, cv::LINE_AA);
+        }
+    }
+    return sheet;
+}
+
+cv::Mat1b Tiles() {
+    cv::RNG random(13);
+    cv::Mat1b wall(kPatternSize, 90);
+    constexpr int kTile = 96, kGrout = 6;
+    for (int y = 0; y < kPatternSize.height; y += kTile) {
+        for (int x = 0; x < kPatternSize.width; x += kTile) {
+            const cv::Rect tile(x + kGrout / 2, y + kGrout / 2, kTile - kGrout, kTile - kGrout);
+            // Glaze and firing leave each tile a little different.
+            cv::rectangle(wall, tile, random.uniform(185, 215), cv::FILLED);
+            const cv::Point middle = (tile.tl() + tile.br()) / 2;
+            cv::circle(wall, middle, 26, random.uniform(40, 60), 4, cv::LINE_AA);
+            const std::vector<cv::Point> diamond{middle + cv::Point(0, -14), middle + cv::Point(14, 0),
+                                                 middle + cv::Point(0, 14), middle + cv::Point(-14, 0)};
+            cv::fillConvexPoly(wall, diamond, random.uniform(100, 130), cv::LINE_AA);
+            for (const cv::Point corner :
+                 {tile.tl(), cv::Point(tile.br().x, tile.y), tile.br(), cv::Point(tile.x, tile.br().y)}) {
+                cv::circle(wall, corner, 9, random.uniform(40, 60), cv::FILLED, cv::LINE_AA);
+            }
+        }
+    }
+    cv::Mat1f grain(kPatternSize);
+    random.fill(grain, cv::RNG::NORMAL, 0, 4);
+    cv::Mat1b grainy;
+    cv::add(wall, grain, grainy, cv::noArray(), CV_8U);
+    return grainy;
+}
+
+}  // namespace
+
+std::vector<Photograph> DrawPatterns() {
+    return {{"text", Text()}, {"staves", Staves()}, {"tiles", Tiles()}};
+}
+
 cv::Mat1b Clutter(const std::vector<Photograph>& photographs, std::size_t without) {
     cv::RNG random(without + 1);
     cv::Mat1b clutter = studio::Poster(without, {640, 480});

@@ -11,8 +11,9 @@ double Merit(const Alignment& alignment) { return alignment.support.patches * al
 
 }  // namespace
 
-Follower::Follower(std::shared_ptr<const TargetModel> target, const Placement& placement, double share)
-    : target(std::move(target)), placement(placement), usualShare(share) {}
+Follower::Follower(std::shared_ptr<const TargetModel> target, const Placement& placement, double share,
+                   std::shared_ptr<Readout> readout)
+    : target(std::move(target)), readout(std::move(readout)), placement(placement), usualShare(share) {}
 
 void Follower::Follow(const Frame& frame) {
     const std::optional<Alignment> alignment = Look(frame);
@@ -22,8 +23,11 @@ void Follower::Follow(const Frame& frame) {
         ++framesMissed;
         return;
     }
-    const Fit rigid = FitRigidly(alignment->placement, alignment->observations, frame.camera);
-    steady = Seen() ? Steadied(rigid, steady) : rigid.placement;
+    const Fit fit = readout->Undo(*alignment, Seen() ? std::optional(rigid) : std::nullopt,
+                                  framesSeen > 1 ? std::optional(rigidMotion) : std::nullopt, frame);
+    steady = Seen() ? Steadied(fit, steady) : fit.placement;
+    rigidMotion = fit.placement - rigid;
+    rigid = fit.placement;
     velocity = Seen() ? alignment->placement - placement : Change();
     placement = alignment->placement;
     shutter = alignment->shutter;

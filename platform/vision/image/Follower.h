@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "vision/image/Alignment.h"
+#include "vision/image/Readout.h"
 #include "vision/image/Steadying.h"
 
 namespace arshow::targets {
@@ -12,8 +13,10 @@ namespace arshow::targets {
 /// looking where it was for a moment, since blur or a passing hand are soon over.
 class Follower {
 public:
-    /// Starts from where the target was in an earlier picture, and the share of it that was seen there.
-    Follower(std::shared_ptr<const TargetModel> target, const Placement& placement, double share);
+    /// Starts from where the target was in an earlier picture, and the share of it that was seen there. The
+    /// readout is the camera's, and shared by all that follow targets in its pictures.
+    Follower(std::shared_ptr<const TargetModel> target, const Placement& placement, double share,
+             std::shared_ptr<Readout> readout);
 
     void Follow(const Frame& frame);
 
@@ -36,7 +39,10 @@ private:
     std::optional<Alignment> Look(const Frame& frame) const;
 
     std::shared_ptr<const TargetModel> target;
+    std::shared_ptr<Readout> readout;
     Placement placement;
+    Placement rigid;     ///< As it fits the picture best without distortion, at the picture's moment,
+    Change rigidMotion;  ///< and how that changed from the picture before.
     Placement steady;
     Change velocity;
     double shutter = 0.2;

@@ -1,11 +1,16 @@
 #include "vision/image/Follower.h"
 
+#include "vision/image/Footprint.h"
+#include "vision/image/Likeness.h"
+
 namespace arshow::targets {
 namespace {
 
 constexpr int kPatience = 10;         // Frames for which a lost target is looked for where it was.
 constexpr double kForgetting = 0.97;  // By which, in each frame, seeing less of a target becomes usual.
 constexpr double kSuddenRoll = 0.22;  // Radians.
+constexpr double kSlipping = 0.25;    // Of a pattern's repeat, by which a target may move before it slips.
+constexpr double kClearlyLikelier = 0.05;
 
 double Merit(const Alignment& alignment) { return alignment.support.patches * alignment.support.share; }
 
@@ -16,7 +21,8 @@ Follower::Follower(std::shared_ptr<const TargetModel> target, const Placement& p
     : target(std::move(target)), readout(std::move(readout)), placement(placement), usualShare(share) {}
 
 void Follower::Follow(const Frame& frame) {
-    const std::optional<Alignment> alignment = Look(frame);
+    std::optional<Alignment> alignment = Look(frame);
+    if (alignment && MaySlip(*alignment, frame)) alignment = Unslipped(std::move(*alignment), frame);
     if (!alignment) {
         framesSeen = 0;
         share = 0;
@@ -35,6 +41,38 @@ void Follower::Follow(const Frame& frame) {
     usualShare = std::max(share, usualShare * kForgetting);
     ++framesSeen;
     framesMissed = 0;
+}
+
+bool Follower::MaySlip(const Alignment& alignment, const Frame& frame) const {
+    if (target->Repeats().empty()) return false;
+    if (!Seen()) return true;
+    const Footprint footprint(*target, alignment.placement, frame);
+    double shortest = INFINITY;
+    for (const cv::Vec2d& repeat : target->Repeats()) shortest = std::min(shortest, cv::norm(repeat));
+    return footprint.DistanceFrom(frame.camera * placement.ToCamera()) >
+           kSlipping * shortest * footprint.Scale();
+}
+
+std::optional<Alignment> Follower::Unslipped(Alignment alignment, const Frame& frame) const {
+    double best = Likeness(*target, alignment.placement, frame), runnerUp = 0;
+    const double found = best;
+    Placement likeliest = alignment.placement;
+    for (const cv::Vec2d& repeat : target->Repeats()) {
+        for (const double way : {1.0, -1.0}) {
+            const Placement slid = alignment.placement.Slid(way * repeat);
+            const double likeness = Likeness(*target, slid, frame);
+            runnerUp = std::max(runnerUp, std::min(likeness, best));
+            if (likeness > best) {
+                best = likeness;
+                likeliest = slid;
+            }
+        }
+    }
+    if (best - runnerUp < kClearlyLikelier) return {};
+    if (best == found) return alignment;
+    Alignment moved = Align(*target, frame, {likeliest, placement, shutter}, Reach::Near);
+    if (!moved.support.ProvesPresence()) return {};
+    return moved;
 }
 
 bool Follower::HasGivenUp() const { return framesMissed > kPatience; }

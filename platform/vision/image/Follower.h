@@ -37,6 +37,11 @@ public:
 private:
     bool IsDoubtful(double newShare) const { return newShare < 0.75 * usualShare; }
     std::optional<Alignment> Look(const Frame& frame) const;
+    /// Whether an alignment may have been caught by the wrong repeat of a pattern.
+    bool MaySlip(const Alignment& alignment, const Frame& frame) const;
+    /// The alignment with the repeat that the whole target resembles clearly best; none when that is not
+    /// clear, since a wrong pose is worse than none.
+    std::optional<Alignment> Unslipped(Alignment alignment, const Frame& frame) const;
 
     std::shared_ptr<const TargetModel> target;
     std::shared_ptr<Readout> readout;

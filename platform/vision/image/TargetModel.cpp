@@ -4,6 +4,7 @@
 #include <opencv2/imgproc.hpp>
 
 #include "core/Error.h"
+#include "vision/features/FeatureDetection.h"
 #include "vision/image/Patch.h"
 #include "vision/image/Placement.h"
 
@@ -100,6 +101,48 @@ bool HasDetail(const Pyramid& pixels) {
     return !inner.empty() && cv::countNonZero(corners(inner)) >= kFewestPatches * Tile::kArea;
 }
 
+/// Compares the middle of the picture with the whole at every shift up to a quarter of its size. Apart from
+/// no shift at all, a shift at which they are much alike is a repeat.
+std::vector<cv::Vec2d> FindRepeats(const Pyramid& pixels, const cv::Matx33d& toPixels) {
+    constexpr double kWidth = 160;  // Pixels across: enough for a pattern's cells, and quick.
+    constexpr float kAlike = 0.5f;
+    constexpr int kLeastStep = 3;  // Pixels: closer than that, any picture is like itself.
+    constexpr float kAlmostAsAlike = 0.9f;
+    constexpr std::size_t kMost = 4;
+    const int level = pixels.LevelFor(pixels[0].cols / kWidth);
+    const cv::Mat1b picture = NormaliseContrast(pixels[level]);
+    const cv::Size reach(picture.cols / 4, picture.rows / 4);
+    if (std::min(reach.width, reach.height) <= kLeastStep) return {};
+    cv::Mat1f alike, peaks;
+    cv::matchTemplate(picture, picture(cv::Rect(cv::Point(reach), picture.size() - reach - reach)), alike,
+                      cv::TM_CCOEFF_NORMED);
+    cv::dilate(alike, peaks, cv::Mat1b::ones(5, 5));
+
+    std::vector<std::pair<float, cv::Point>> found;
+    for (int y = 1; y + 1 < alike.rows; ++y) {
+        for (int x = 1; x + 1 < alike.cols; ++x) {
+            const cv::Point step = cv::Point(x, y) - cv::Point(reach);
+            const bool oneWay = step.y > 0 || (step.y == 0 && step.x > 0);
+            if (oneWay && alike(y, x) > kAlike && alike(y, x) == peaks(y, x) &&
+                std::max(std::abs(step.x), std::abs(step.y)) >= kLeastStep) {
+                found.emplace_back(alike(y, x), step);
+            }
+        }
+    }
+    // Of the likest, the shortest: their sums are repeats as well.
+    if (found.empty()) return {};
+    const float likest = std::ranges::max(found, {}, [](const auto& one) { return one.first; }).first;
+    std::erase_if(found, [&](const auto& one) { return one.first < kAlmostAsAlike * likest; });
+    std::ranges::sort(found, {}, [](const auto& one) { return one.second.dot(one.second); });
+    std::vector<cv::Vec2d> repeats;
+    const double scale = 1 << level;
+    for (const auto& [likeness, step] : found) {
+        if (repeats.size() == kMost) break;
+        repeats.emplace_back(step.x * scale / toPixels(0, 0), step.y * scale / toPixels(1, 1));
+    }
+    return repeats;
+}
+
 }  // namespace
 
 TargetModel::TargetModel(const Picture& picture)
@@ -110,6 +153,7 @@ TargetModel::TargetModel(const Picture& picture)
 
     if (HasDetail(pixels)) features = LearnFeatures(pixels[0], toPixels);
     if (features.size() < kFewestFeatures) throw Error("The picture has too little detail to be tracked");
+    repeats = FindRepeats(pixels, toPixels);
 
     for (int level = 0; level < pixels.Levels(); ++level) {
         const cv::Matx33d toPlace = (Pyramid::ToLevel(level) * toPixels).inv();

@@ -35,7 +35,12 @@ public:
     Pose SteadyPose() const { return FromCv(steady.pose); }
 
 private:
-    bool IsDoubtful(double newShare) const { return newShare < 0.75 * usualShare; }
+    /// A share below this part of the usual one is in doubt.
+    static constexpr double kDoubtful = 0.75;
+    /// Of a frame, until the blur has been measured.
+    static constexpr double kLikelyShutter = 0.2;
+
+    bool IsDoubtful(double newShare) const { return newShare < kDoubtful * usualShare; }
     std::optional<Alignment> Look(const Frame& frame) const;
     /// Whether an alignment may have been caught by the wrong repeat of a pattern.
     bool MaySlip(const Alignment& alignment, const Frame& frame) const;
@@ -50,7 +55,7 @@ private:
     Change rigidMotion;  ///< and how that changed from the picture before.
     Placement steady;
     Change velocity;
-    double shutter = 0.2;
+    double shutter = kLikelyShutter;
     double share = 0;
     double usualShare;
     std::int64_t framesSeen = 0;

@@ -58,10 +58,12 @@ struct Spot {
 /// The best spot of each small cell that has any detail, strongest first. Corners count more than edges.
 std::vector<Spot> StrongSpots(const cv::Mat1b& level) {
     constexpr float kFaintest = 0.1f;
+    constexpr double kEdgeWorth = 0.1;  // Of a corner.
     const auto [least, greatest] = GradientVariances(level);
-    const cv::Mat1f strength = least + 0.1 * greatest;
+    const cv::Mat1f strength = least + kEdgeWorth * greatest;
     const cv::Rect inner = Patch::Room(level.size());
-    const int cell = std::max(5, cvRound(std::sqrt(level.total()) / 64));
+    constexpr int kCellsAcross = 64, kSmallestCell = 5;
+    const int cell = std::max(kSmallestCell, cvRound(std::sqrt(level.total()) / kCellsAcross));
     std::vector<Spot> spots;
     for (int y = inner.y; y < inner.br().y; y += cell) {
         for (int x = inner.x; x < inner.br().x; x += cell) {
@@ -78,7 +80,10 @@ std::vector<Spot> StrongSpots(const cv::Mat1b& level) {
 /// Takes the spots in rounds, in each the strongest that keep an ever smaller distance from those taken.
 std::vector<cv::Point> SpreadOut(const std::vector<Spot>& spots, cv::Size size) {
     std::vector<cv::Point> taken;
-    for (int distance = cvRound(std::sqrt(size.area()) / 3); distance >= 3; distance = distance * 4 / 5) {
+    // From a third of the picture's side, by a fifth each round, down to a few pixels.
+    constexpr int kFirstShare = 3, kClosest = 3;
+    for (int distance = cvRound(std::sqrt(size.area()) / kFirstShare); distance >= kClosest;
+         distance = distance * 4 / 5) {
         cv::Mat1b near(size, 0);
         for (const cv::Point at : taken) cv::circle(near, at, distance, 1, cv::FILLED);
         for (const Spot& spot : spots) {
@@ -93,10 +98,12 @@ std::vector<cv::Point> SpreadOut(const std::vector<Spot>& spots, cv::Size size) 
 /// Whether enough of the picture varies in every direction. Plain areas, gradients and stripes do not.
 bool HasDetail(const Pyramid& pixels) {
     constexpr float kFaintestCorner = 1;
+    constexpr double kCornerOverEdge = 0.05;  // An edge's own noise, which a corner must rise above.
     constexpr int kFewestPatches = 4;
-    const cv::Mat1b& level = pixels[pixels.LevelFor(std::sqrt(pixels[0].total()) / 200)];
+    constexpr double kSide = 200;  // Pixels: about as small as a target is followed.
+    const cv::Mat1b& level = pixels[pixels.LevelFor(std::sqrt(pixels[0].total()) / kSide)];
     const auto [least, greatest] = GradientVariances(level);
-    const cv::Mat corners = least > kFaintestCorner + 0.05 * greatest;
+    const cv::Mat corners = least > kFaintestCorner + kCornerOverEdge * greatest;
     const cv::Rect inner = Patch::Room(level.size());
     return !inner.empty() && cv::countNonZero(corners(inner)) >= kFewestPatches * Tile::kArea;
 }

@@ -65,37 +65,10 @@ cv::Mat1b Staves() {
     return sheet;
 }
 
-cv::Mat1b Tiles() {
-    cv::RNG random(13);
-    cv::Mat1b wall(kPatternSize, 90);
-    constexpr int kTile = 96, kGrout = 6;
-    for (int y = 0; y < kPatternSize.height; y += kTile) {
-        for (int x = 0; x < kPatternSize.width; x += kTile) {
-            const cv::Rect tile(x + kGrout / 2, y + kGrout / 2, kTile - kGrout, kTile - kGrout);
-            // Glaze and firing leave each tile a little different.
-            cv::rectangle(wall, tile, random.uniform(185, 215), cv::FILLED);
-            const cv::Point middle = (tile.tl() + tile.br()) / 2;
-            cv::circle(wall, middle, 26, random.uniform(40, 60), 4, cv::LINE_AA);
-            const std::vector<cv::Point> diamond{middle + cv::Point(0, -14), middle + cv::Point(14, 0),
-                                                 middle + cv::Point(0, 14), middle + cv::Point(-14, 0)};
-            cv::fillConvexPoly(wall, diamond, random.uniform(100, 130), cv::LINE_AA);
-            for (const cv::Point corner :
-                 {tile.tl(), cv::Point(tile.br().x, tile.y), tile.br(), cv::Point(tile.x, tile.br().y)}) {
-                cv::circle(wall, corner, 9, random.uniform(40, 60), cv::FILLED, cv::LINE_AA);
-            }
-        }
-    }
-    cv::Mat1f grain(kPatternSize);
-    random.fill(grain, cv::RNG::NORMAL, 0, 4);
-    cv::Mat1b grainy;
-    cv::add(wall, grain, grainy, cv::noArray(), CV_8U);
-    return grainy;
-}
-
 }  // namespace
 
 std::vector<Photograph> DrawPatterns() {
-    return {{"text", Text()}, {"staves", Staves()}, {"tiles", Tiles()}};
+    return {{"text", Text()}, {"staves", Staves()}, {"tiles", studio::Tiles(13, kPatternSize)}};
 }
 
 cv::Mat1b Clutter(const std::vector<Photograph>& photographs, std::size_t without) {

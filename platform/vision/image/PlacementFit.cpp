@@ -6,6 +6,7 @@ namespace {
 constexpr double kTolerance = 2.5;  // Standard deviations at which an observation counts half.
 constexpr double kLikelyDistortion = 0.01;
 constexpr double kNoDistortion = 1e-7;
+constexpr double kLikelyTurn = 0.15;  // Radians by which a step may turn a target where nothing holds it.
 
 double Square(double value) { return value * value; }
 
@@ -21,9 +22,12 @@ SweptFit Improve(const Placement& placement, std::span<const Observation> observ
     const cv::Matx33d axes = camera * placement.pose.rotation;
     Certainty certainty;
     Change pull;
-    // What the share of the sweep has in common with the placement, and by itself.
+    // What the share of the sweep has in common with the placement, and by itself; the same for the motion.
     Change shared;
     double alone = 0, pullAlone = 0;
+    Certainty withTime, withSquaredTime;
+    Change pullWithTime;
+    const bool moving = !sweep.times.empty();
     for (std::size_t index = 0; index < observations.size(); ++index) {
         const Observation& observation = observations[index];
         const cv::Vec3d point = toPixels * Homogeneous(observation.place);
@@ -43,25 +47,51 @@ SweptFit Improve(const Placement& placement, std::span<const Observation> observ
         const cv::Matx22d weight = observation.certainty * Weight(observation.Misfit(judged), tolerance);
         const cv::Vec2d shift = sweep.shifts.empty() ? cv::Vec2d() : sweep.shifts[index];
         const cv::Vec2d error = observation.pixel - sweep.share * shift - pixel;
+        const double time = moving ? sweep.times[index] : 0;
         for (int i = 0; i < Change::channels; ++i) {
             const cv::Vec2d weighted = weight * cv::Vec2d(across[i], down[i]);
             pull[i] += weighted.dot(error);
             shared[i] += weighted.dot(shift);
             for (int j = 0; j < Change::channels; ++j) {
-                certainty(i, j) += weighted[0] * across[j] + weighted[1] * down[j];
+                const double both = weighted[0] * across[j] + weighted[1] * down[j];
+                certainty(i, j) += both;
+                if (!moving) continue;
+                withTime(i, j) += time * both;
+                withSquaredTime(i, j) += time * time * both;
             }
+            if (moving) pullWithTime[i] += time * weighted.dot(error);
         }
         alone += shift.dot(weight * shift);
         pullAlone += shift.dot(weight * error);
     }
 
     // What the observations leave open stays as it is, and the distortion small.
-    const double turn = 1 / Square(0.15),
+    const double turn = 1 / Square(kLikelyTurn),
                  move = turn / placement.pose.translation.dot(placement.pose.translation);
     const double stiffness = 1 / Square(likelyDistortion);
     certainty += Certainty::diag({turn, turn, turn, move, move, move, stiffness, stiffness});
     pull[6] -= stiffness * placement.distortion[0];
     pull[7] -= stiffness * placement.distortion[1];
+    if (moving) {
+        // The motion is held by what was known of it before, and by a distortion that stays as it is.
+        constexpr int kBoth = 2 * Change::channels;
+        cv::Matx<double, kBoth, kBoth> system;
+        cv::Vec<double, kBoth> pulls;
+        const Certainty motionCertainty = withSquaredTime + sweep.motionCertainty +
+                                          Certainty::diag({0, 0, 0, 0, 0, 0, stiffness, stiffness});
+        for (int i = 0; i < Change::channels; ++i) {
+            pulls[i] = pull[i];
+            pulls[Change::channels + i] = pullWithTime[i];
+            for (int j = 0; j < Change::channels; ++j) {
+                system(i, j) = certainty(i, j);
+                system(i, Change::channels + j) = system(Change::channels + j, i) = withTime(i, j);
+                system(Change::channels + i, Change::channels + j) = motionCertainty(i, j);
+            }
+        }
+        const cv::Vec<double, kBoth> step = system.solve(pulls, cv::DECOMP_CHOLESKY);
+        const Change own(step.val), motion(step.val + Change::channels);
+        return {{placement + own, certainty}, sweep.share, 0, motion};
+    }
     if (!sweep.mend || !(alone > 0)) {
         return {{placement + certainty.solve(pull, cv::DECOMP_CHOLESKY), certainty}, sweep.share};
     }

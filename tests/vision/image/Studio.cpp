@@ -140,6 +140,35 @@ cv::Mat1b Poster(int seed, cv::Size size) {
     return poster;
 }
 
+cv::Mat1b Tiles(int seed, cv::Size size) {
+    cv::RNG random(seed);
+    cv::Mat1b wall(size, 90);
+    const int side = size.width * 12 / 100, grout = std::max(2, side / 16);
+    for (int y = 0; y < size.height; y += side) {
+        for (int x = 0; x < size.width; x += side) {
+            const cv::Rect tile(x + grout / 2, y + grout / 2, side - grout, side - grout);
+            // Glaze and firing leave each tile a little different.
+            cv::rectangle(wall, tile, random.uniform(185, 215), cv::FILLED);
+            const cv::Point middle = (tile.tl() + tile.br()) / 2;
+            cv::circle(wall, middle, side * 26 / 96, random.uniform(40, 60), std::max(1, side / 24),
+                       cv::LINE_AA);
+            const int half = side * 14 / 96;
+            const std::vector<cv::Point> diamond{middle + cv::Point(0, -half), middle + cv::Point(half, 0),
+                                                 middle + cv::Point(0, half), middle + cv::Point(-half, 0)};
+            cv::fillConvexPoly(wall, diamond, random.uniform(100, 130), cv::LINE_AA);
+            for (const cv::Point corner :
+                 {tile.tl(), cv::Point(tile.br().x, tile.y), tile.br(), cv::Point(tile.x, tile.br().y)}) {
+                cv::circle(wall, corner, side * 9 / 96, random.uniform(40, 60), cv::FILLED, cv::LINE_AA);
+            }
+        }
+    }
+    cv::Mat1f grain(size);
+    random.fill(grain, cv::RNG::NORMAL, 0, 4);
+    cv::Mat1b grainy;
+    cv::add(wall, grain, grainy, cv::noArray(), CV_8U);
+    return grainy;
+}
+
 Picture ToPicture(const cv::Mat& pixels) {
     Picture picture({pixels.cols, pixels.rows}, static_cast<PixelFormat>(pixels.channels()));
     pixels.copyTo(cv::Mat(pixels.size(), pixels.type(), picture.pixels.data()));

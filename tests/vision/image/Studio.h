@@ -72,6 +72,8 @@ private:
 
 /// Flat shapes and words, different for each seed.
 cv::Mat1b Poster(int seed, cv::Size size = {480, 360});
+/// A wall of patterned tiles, about eight to its width, alike but for the small differences of real ones.
+cv::Mat1b Tiles(int seed, cv::Size size = {800, 600});
 Picture ToPicture(const cv::Mat& pixels);
 
 }  // namespace arshow::studio

@@ -7,6 +7,7 @@ namespace arshow::targets {
 namespace {
 
 constexpr int kPatience = 10;         // Frames for which a lost target is looked for where it was.
+constexpr int kBridged = 2;           // Frames without a target over which its motion is still known.
 constexpr double kForgetting = 0.97;  // By which, in each frame, seeing less of a target becomes usual.
 constexpr double kSuddenRoll = 0.22;  // Radians.
 constexpr double kSlipping = 0.25;    // Of a pattern's repeat, by which a target may move before it slips.
@@ -29,11 +30,17 @@ void Follower::Follow(const Frame& frame) {
         ++framesMissed;
         return;
     }
-    const Fit fit = readout->Undo(*alignment, Seen() ? std::optional(rigid) : std::nullopt,
-                                  framesSeen > 1 ? std::optional(rigidMotion) : std::nullopt, frame);
+    // The motion bridges a frame or two without the target, which blur and shake are apt to cause.
+    const bool bridged = hasRigid && framesMissed <= kBridged;
+    const std::optional<Placement> before =
+        bridged ? std::optional(rigid + rigidMotion * double(framesMissed)) : std::nullopt;
+    const Fit fit = readout->Undo(*alignment, before,
+                                  bridged && hasMotion ? std::optional(rigidMotion) : std::nullopt, frame);
     steady = Seen() ? Steadied(fit, steady) : fit.placement;
-    rigidMotion = fit.placement - rigid;
+    rigidMotion = before ? fit.placement - *before : Change();
+    hasMotion = before.has_value();
     rigid = fit.placement;
+    hasRigid = true;
     velocity = Seen() ? alignment->placement - placement : Change();
     placement = alignment->placement;
     shutter = alignment->shutter;
@@ -97,8 +104,10 @@ std::optional<Alignment> Follower::Look(const Frame& frame) const {
     for (const double roll : {kSuddenRoll, -kSuddenRoll}) tryFrom(expected + Change(0, 0, roll), Reach::Near);
     tryFrom(best.placement, Reach::Near);
 
-    // The more places are tried, the likelier one fits by chance; so weak evidence counts only in the first.
-    if (best.support.ProvesPresence() && best.support.share > usualShare / 2) return best;
+    // The more places are tried, the likelier one fits by chance; so weak evidence counts only in the first,
+    // and a target that was lost a moment ago is taken back only on as much evidence as it usually has.
+    const double least = framesMissed > 0 ? kDoubtful * usualShare : usualShare / 2;
+    if (best.support.ProvesPresence() && best.support.share > least) return best;
     if (Seen() && likeliest.support.SuggestsPresence()) return likeliest;
     return {};
 }

@@ -53,6 +53,8 @@ private:
     Placement placement;
     Placement rigid;     ///< As it fits the picture best without distortion, at the picture's moment,
     Change rigidMotion;  ///< and how that changed from the picture before.
+    bool hasRigid = false;
+    bool hasMotion = false;
     Placement steady;
     Change velocity;
     double shutter = kLikelyShutter;

@@ -36,6 +36,7 @@ void Follower::Follow(const Frame& frame) {
         bridged ? std::optional(rigid + rigidMotion * double(framesMissed)) : std::nullopt;
     const Fit fit = readout->Undo(*alignment, before,
                                   bridged && hasMotion ? std::optional(rigidMotion) : std::nullopt, frame);
+    surprise = Surprise(*alignment, frame);
     steady = Seen() ? Steadied(fit, steady) : fit.placement;
     rigidMotion = before ? fit.placement - *before : Change();
     hasMotion = before.has_value();
@@ -50,14 +51,24 @@ void Follower::Follow(const Frame& frame) {
     framesMissed = 0;
 }
 
+Placement Follower::Expected() const {
+    Placement expected = placement + (Seen() ? velocity : Change());
+    expected.distortion = placement.distortion;
+    return expected;
+}
+
+double Follower::Surprise(const Alignment& alignment, const Frame& frame) const {
+    if (!Seen()) return INFINITY;
+    return Footprint(*target, alignment.placement, frame).DistanceFrom(frame.camera * Expected().ToCamera());
+}
+
 bool Follower::MaySlip(const Alignment& alignment, const Frame& frame) const {
     if (target->Repeats().empty()) return false;
-    if (!Seen()) return true;
-    const Footprint footprint(*target, alignment.placement, frame);
+    // While the motion keeps to its course, it keeps the target on its own repeat.
     double shortest = INFINITY;
     for (const cv::Vec2d& repeat : target->Repeats()) shortest = std::min(shortest, cv::norm(repeat));
-    return footprint.DistanceFrom(frame.camera * placement.ToCamera()) >
-           kSlipping * shortest * footprint.Scale();
+    const double slip = kSlipping * shortest * Footprint(*target, alignment.placement, frame).Scale();
+    return surprise > slip || Surprise(alignment, frame) > slip;
 }
 
 std::optional<Alignment> Follower::Unslipped(Alignment alignment, const Frame& frame) const {
@@ -89,8 +100,7 @@ std::optional<Alignment> Follower::Look(const Frame& frame) const {
     const auto align = [&](const Placement& guess, Reach reach) {
         return Align(*target, frame, {guess, placement, shutter}, reach);
     };
-    Placement expected = placement + (Seen() ? velocity : Change());
-    expected.distortion = placement.distortion;
+    const Placement expected = Expected();
     Alignment likeliest = align(expected, Reach::Near);
 
     Alignment best = likeliest;

@@ -42,6 +42,10 @@ private:
 
     bool IsDoubtful(double newShare) const { return newShare < kDoubtful * usualShare; }
     std::optional<Alignment> Look(const Frame& frame) const;
+    /// Where the target would be if it kept moving as it did.
+    Placement Expected() const;
+    /// How many pixels an alignment lies from there.
+    double Surprise(const Alignment& alignment, const Frame& frame) const;
     /// Whether an alignment may have been caught by the wrong repeat of a pattern.
     bool MaySlip(const Alignment& alignment, const Frame& frame) const;
     /// The alignment with the repeat that the whole target resembles clearly best; none when that is not
@@ -55,6 +59,7 @@ private:
     Change rigidMotion;  ///< and how that changed from the picture before.
     bool hasRigid = false;
     bool hasMotion = false;
+    double surprise = INFINITY;  ///< Of the last alignment.
     Placement steady;
     Change velocity;
     double shutter = kLikelyShutter;

@@ -6,8 +6,9 @@ namespace arshow::targets {
 namespace {
 
 constexpr double kRemembered = 0.97;  // By which, in each frame, what earlier frames said counts less.
-constexpr double kNoSweep = 0.05;     // Pixels that a whole frame of readout would shift no observation by.
-constexpr double kHalfAFrame = 0.5;   // By which the motion between two pictures lags the later one.
+constexpr double kNoSweep = 0.05;     // Pixels by which the readout shifts no observation.
+constexpr double kTelling = 1;  // Pixels that a whole frame of readout must shift some by to tell its share.
+constexpr double kHalfAFrame = 0.5;  // By which the motion between two pictures lags the later one.
 // How far, in a frame, even a steady motion may differ from the last: radians, and a share of the distance.
 constexpr double kSteadyTurn = 0.002, kSteadyMove = 0.002;
 
@@ -40,24 +41,30 @@ Fit Readout::Undo(const Alignment& alignment, const std::optional<Placement>& be
         }
         return longest;
     };
-    if (sweep(still.placement) < kNoSweep) return still;
+    const double longest = sweep(still.placement);
+    Placement likeliest = still.placement;
 
     // This picture's own share is judged along with its placement; but the placement shown takes the share
     // that all pictures so far agree on, which a single one knows only roughly.
-    SweptFit own;
-    for (int round = 0; round < 2; ++round) {  // The second knows the motion better.
-        if (round > 0) sweep(own.fit.placement);
-        own = FitRigidly(alignment.placement, alignment.observations, frame.camera,
-                         {shifts, round > 0 ? own.share : share, true});
+    if (longest > kTelling) {
+        SweptFit own;
+        for (int round = 0; round < 2; ++round) {  // The second knows the motion better.
+            if (round > 0) sweep(own.fit.placement);
+            own = FitRigidly(alignment.placement, alignment.observations, frame.camera,
+                             {shifts, round > 0 ? own.share : share, true});
+        }
+        certainty = certainty * kRemembered + own.shareCertainty;
+        if (certainty > 0)
+            share += (std::clamp(own.share, 0.0, 1.0) - share) * own.shareCertainty / certainty;
+        likeliest = own.fit.placement;
     }
-    certainty = certainty * kRemembered + own.shareCertainty;
-    if (certainty > 0) share += (std::clamp(own.share, 0.0, 1.0) - share) * own.shareCertainty / certainty;
+    if (share * longest < kNoSweep) return still;
 
     // With the share known, the shear of the picture itself tells how the target moved while it was read,
     // which a shaking hand changes from one frame to the next. The less steady the motion has been, the more
     // the shear counts.
     const Change unsteady = motion ? since - *motion : since;
-    const double depth = cv::norm(own.fit.placement.pose.translation);
+    const double depth = cv::norm(likeliest.pose.translation);
     Certainty held;
     for (int i = 0; i < 6; ++i) {
         const double floor = i < 3 ? kSteadyTurn : kSteadyMove * depth;

@@ -55,6 +55,7 @@ std::vector<cv::Point2f> ErrorsOfCorners(const studio::Camera& camera, const Pos
     const auto seen = camera.Corners(pose, print.picture.size());
     const auto real = camera.Corners(print.pose, print.picture.size());
     std::vector<cv::Point2f> errors;
+    errors.reserve(seen.size());
     for (std::size_t i = 0; i < seen.size(); ++i) errors.push_back(seen[i] - real[i]);
     return errors;
 }
@@ -63,6 +64,7 @@ Tally Play(const Condition& condition, const std::shared_ptr<const TargetPicture
            const Photograph& shown, const cv::Mat1b& clutter, int take) {
     studio::Camera camera(kClipSize, clutter);
     std::vector<CameraPicture> clip;
+    clip.reserve(kClipFrames);
     for (int frame = 0; frame < kClipFrames; ++frame)
         clip.push_back(condition.Shoot(shown.picture, camera, frame, take));
     if (condition.bitRate > 0) clip = ThroughH264(clip, condition.bitRate, kFramesPerSecond);
@@ -111,13 +113,14 @@ Tally PlayAll(const Condition& condition, const std::vector<std::shared_ptr<cons
     std::vector<Tally> takes(pictures.size());
     std::atomic<std::size_t> next = 0;
     const auto work = [&] {
-        for (std::size_t take; (take = next++) < pictures.size();) {
+        for (std::size_t take = next++; take < pictures.size(); take = next++) {
             const Photograph& shown = pictures[(take + isAbsent) % pictures.size()];
             takes[take] =
                 Play(condition, targets[take], shown, Clutter(pictures, take), static_cast<int>(take));
         }
     };
     std::vector<std::jthread> threads;
+    threads.reserve(kAtOnce);
     for (unsigned thread = 0; thread < kAtOnce; ++thread) threads.emplace_back(work);
     threads.clear();
     Tally tally;

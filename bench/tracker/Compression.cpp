@@ -63,10 +63,11 @@ std::vector<CameraPicture> ThroughH264(const std::vector<CameraPicture>& clip, i
             const CameraPicture& original = clip.at(out.size());
             auto picture = std::make_shared<Picture>(size, PixelFormat::Grey);
             for (int y = 0; y < size.y; ++y) {
-                const std::uint8_t* row = decoded->data[0] + y * decoded->linesize[0];
+                const std::uint8_t* row = decoded->data[0] + std::ptrdiff_t(y) * decoded->linesize[0];
                 for (int x = 0; x < size.x; ++x) {
                     const int grey = (row[x] - kBlack) * 255 / kWhiteRange;
-                    picture->pixels[y * size.x + x] = static_cast<std::uint8_t>(std::clamp(grey, 0, 255));
+                    picture->pixels[std::size_t(y) * size.x + x] =
+                        static_cast<std::uint8_t>(std::clamp(grey, 0, 255));
                 }
             }
             out.push_back({std::move(picture), original.intrinsics, original.index});
@@ -87,17 +88,17 @@ std::vector<CameraPicture> ThroughH264(const std::vector<CameraPicture>& clip, i
         frame->height = size.y;
         Check(av_frame_get_buffer(frame.get(), 0), "take a frame");
         const Picture& picture = *shot.picture;
-        const int channels = picture.Channels();
         for (int y = 0; y < size.y; ++y) {
             for (int x = 0; x < size.x; ++x) {
-                const int grey = picture.pixels[(y * size.x + x) * channels];
-                frame->data[0][y * frame->linesize[0] + x] =
+                const int grey = *picture.At(x, y);
+                frame->data[0][std::ptrdiff_t(y) * frame->linesize[0] + x] =
                     static_cast<std::uint8_t>(kBlack + (grey * kWhiteRange + 127) / 255);
             }
         }
         for (int plane = 1; plane <= 2; ++plane) {
             for (int y = 0; y < size.y / 2; ++y)
-                std::fill_n(frame->data[plane] + y * frame->linesize[plane], size.x / 2, kNoColour);
+                std::fill_n(frame->data[plane] + std::ptrdiff_t(y) * frame->linesize[plane], size.x / 2,
+                            kNoColour);
         }
         frame->pts = index++;
         Check(avcodec_send_frame(encoder.get(), frame.get()), "encode");

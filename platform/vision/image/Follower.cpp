@@ -72,26 +72,25 @@ bool Follower::MaySlip(const Alignment& alignment, const Frame& frame) const {
 }
 
 std::optional<Alignment> Follower::Unslipped(Alignment alignment, const Frame& frame) const {
-    // Each repeat is aligned on its own, since the steps are known only to a pixel or so.
-    const Footprint footprint(*target, alignment.placement, frame);
-    double best = Likeness(*target, alignment.placement, frame), runnerUp = 0;
+    const double found = Likeness(*target, alignment.placement, frame);
+    double best = found, runnerUp = 0;
+    Placement likeliest = alignment.placement;
     for (const cv::Vec2d& repeat : target->Repeats()) {
         for (const double way : {1.0, -1.0}) {
-            Alignment other = Align(
-                *target, frame, {alignment.placement.Slid(way * repeat), placement, shutter}, Reach::Near);
-            const double apart = footprint.DistanceFrom(frame.camera * other.placement.ToCamera());
-            if (!other.support.SuggestsPresence() || apart < kSlipping * cv::norm(repeat) * footprint.Scale())
-                continue;
-            const double likeness = Likeness(*target, other.placement, frame);
+            const Placement slid = alignment.placement.Slid(way * repeat);
+            const double likeness = Likeness(*target, slid, frame);
             runnerUp = std::max(runnerUp, std::min(likeness, best));
             if (likeness > best) {
                 best = likeness;
-                alignment = std::move(other);
+                likeliest = slid;
             }
         }
     }
     if (best - runnerUp < kClearlyLikelier) return {};
-    return alignment;
+    if (best == found) return alignment;
+    Alignment moved = Align(*target, frame, {likeliest, placement, shutter}, Reach::Near);
+    if (!moved.support.ProvesPresence()) return {};
+    return moved;
 }
 
 bool Follower::HasGivenUp() const { return framesMissed > kPatience; }

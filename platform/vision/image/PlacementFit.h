@@ -45,8 +45,8 @@ struct Sweep {
     bool mend = false;  ///< Whether the share is to be found along with the placement.
     /// Or else, the motion is to be mended: these are the observations' times, in frames from the picture's
     /// moment, and the motion's certainty before the picture has had its say.
-    std::span<const double> times = {};
-    Certainty motionCertainty = {};
+    std::span<const double> times;
+    Certainty motionCertainty;
 };
 
 struct SweptFit {

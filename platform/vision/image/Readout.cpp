@@ -7,7 +7,7 @@ namespace {
 
 constexpr double kRemembered = 0.97;  // By which, in each frame, what earlier frames said counts less.
 constexpr double kNoSweep = 0.05;     // Pixels by which the readout shifts no observation.
-constexpr double kTelling = 1;  // Pixels that a whole frame of readout must shift some by to tell its share.
+constexpr double kTelling = 3;  // Pixels that a whole frame of readout must shift some by to tell its share.
 constexpr double kHalfAFrame = 0.5;  // By which the motion between two pictures lags the later one.
 // How far, in a frame, even a steady motion may differ from the last: radians, and a share of the distance.
 constexpr double kSteadyTurn = 0.002, kSteadyMove = 0.002;
@@ -16,7 +16,7 @@ constexpr double kSteadyTurn = 0.002, kSteadyMove = 0.002;
 
 Fit Readout::Undo(const Alignment& alignment, const std::optional<Placement>& before,
                   const std::optional<Change>& motion, const Frame& frame) {
-    const Fit still = FitRigidly(alignment.placement, alignment.observations, frame.camera);
+    Fit still = FitRigidly(alignment.placement, alignment.observations, frame.camera);
     if (!before) return still;
 
     // The motion between the two pictures is that of a moment before this one's; what it has changed by
@@ -24,6 +24,7 @@ Fit Readout::Undo(const Alignment& alignment, const std::optional<Placement>& be
     const double rows = frame.pyramid[0].rows;
     std::vector<cv::Vec2d> shifts(alignment.observations.size());
     std::vector<double> times;  // Of the rows, in frames from the picture's moment, for a whole frame.
+    times.reserve(alignment.observations.size());
     for (const Observation& observation : alignment.observations)
         times.push_back(observation.pixel[1] / rows - 0.5);
     Change since, now;

@@ -125,14 +125,21 @@ std::vector<cv::Vec2d> FindRepeats(const Pyramid& pixels, const cv::Matx33d& toP
                       cv::TM_CCOEFF_NORMED);
     cv::dilate(alike, peaks, cv::Mat1b::ones(5, 5));
 
-    std::vector<std::pair<float, cv::Point>> found;
+    // Between whole pixels, where a parabola through a peak and its neighbours has its top.
+    const auto top = [](float before, float at, float after) {
+        const float curvature = before - 2 * at + after;
+        return curvature < 0 ? std::clamp((before - after) / (2 * curvature), -0.5f, 0.5f) : 0.0f;
+    };
+    std::vector<std::pair<float, cv::Vec2d>> found;
     for (int y = 1; y + 1 < alike.rows; ++y) {
         for (int x = 1; x + 1 < alike.cols; ++x) {
             const cv::Point step = cv::Point(x, y) - cv::Point(reach);
             const bool oneWay = step.y > 0 || (step.y == 0 && step.x > 0);
             if (oneWay && alike(y, x) > kAlike && alike(y, x) == peaks(y, x) &&
                 std::max(std::abs(step.x), std::abs(step.y)) >= kLeastStep) {
-                found.emplace_back(alike(y, x), step);
+                const cv::Vec2d within(top(alike(y, x - 1), alike(y, x), alike(y, x + 1)),
+                                       top(alike(y - 1, x), alike(y, x), alike(y + 1, x)));
+                found.emplace_back(alike(y, x), cv::Vec2d(step.x, step.y) + within);
             }
         }
     }
@@ -145,7 +152,7 @@ std::vector<cv::Vec2d> FindRepeats(const Pyramid& pixels, const cv::Matx33d& toP
     const double scale = 1 << level;
     for (const auto& [likeness, step] : found) {
         if (repeats.size() == kMost) break;
-        repeats.emplace_back(step.x * scale / toPixels(0, 0), step.y * scale / toPixels(1, 1));
+        repeats.emplace_back(step[0] * scale / toPixels(0, 0), step[1] * scale / toPixels(1, 1));
     }
     return repeats;
 }

@@ -28,7 +28,7 @@ protected:
 
     /// What is seen in the last of some pictures of the prints.
     std::vector<Sighting> See(const std::vector<Print>& prints, int frames = 1,
-                              studio::Lighting lighting = {}) {
+                              const studio::Lighting& lighting = {}) {
         std::vector<Sighting> sightings;
         while (frames-- > 0) {
             sightings = tracker.Track(camera.Shoot(prints, lighting));

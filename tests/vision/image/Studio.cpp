@@ -18,7 +18,7 @@ Camera::Camera(Size size, const cv::Mat1b& scenery, float fieldOfView)
     cv::resize(scenery, backdrop, {size.x, size.y}, 0, 0, cv::INTER_AREA);
 }
 
-CameraPicture Camera::Shoot(const std::vector<Print>& prints, Lighting lighting) {
+CameraPicture Camera::Shoot(const std::vector<Print>& prints, const Lighting& lighting) {
     const bool moving =
         std::ranges::any_of(prints, [](const Print& print) { return print.sweep.has_value(); });
     const Scene scene = [&](float time) {

@@ -49,7 +49,7 @@ public:
     /// The backdrop is stretched over the whole view.
     Camera(Size size, const cv::Mat1b& scenery, float fieldOfView = 60);
 
-    CameraPicture Shoot(const std::vector<Print>& prints, Lighting lighting = {});
+    CameraPicture Shoot(const std::vector<Print>& prints, const Lighting& lighting = {});
     /// Each row shows the scene as it was while that row was exposed.
     CameraPicture Shoot(const Scene& scene, const Exposure& exposure);
 

@@ -45,22 +45,26 @@ SweptFit Improve(const Placement& placement, std::span<const Observation> observ
         };
         const Change across = slope(0), down = slope(1);
         const cv::Matx22d weight = observation.certainty * Weight(observation.Misfit(judged), tolerance);
-        const cv::Vec2d shift = sweep.shifts.empty() ? cv::Vec2d() : sweep.shifts[index];
+        const bool swept = !sweep.shifts.empty();
+        const cv::Vec2d shift = swept ? sweep.shifts[index] : cv::Vec2d();
         const cv::Vec2d error = observation.pixel - sweep.share * shift - pixel;
         const double time = moving ? sweep.times[index] : 0;
         for (int i = 0; i < Change::channels; ++i) {
             const cv::Vec2d weighted = weight * cv::Vec2d(across[i], down[i]);
             pull[i] += weighted.dot(error);
-            shared[i] += weighted.dot(shift);
+            if (swept) shared[i] += weighted.dot(shift);
+            for (int j = 0; j < Change::channels; ++j) {
+                certainty(i, j) += weighted[0] * across[j] + weighted[1] * down[j];
+            }
+            if (!moving) continue;
+            pullWithTime[i] += time * weighted.dot(error);
             for (int j = 0; j < Change::channels; ++j) {
                 const double both = weighted[0] * across[j] + weighted[1] * down[j];
-                certainty(i, j) += both;
-                if (!moving) continue;
                 withTime(i, j) += time * both;
                 withSquaredTime(i, j) += time * time * both;
             }
-            if (moving) pullWithTime[i] += time * weighted.dot(error);
         }
+        if (!swept) continue;
         alone += shift.dot(weight * shift);
         pullAlone += shift.dot(weight * error);
     }

@@ -4,7 +4,8 @@
 
 namespace arshow::bench {
 
-/// Tracks every photograph under every condition, and prints the table and the goals.
-void ReportAccuracy(const std::vector<Photograph>& photographs);
+/// Tracks every picture under every condition whose name starts with `only`, and prints the table and the
+/// goals.
+void ReportAccuracy(const std::vector<Photograph>& pictures, const std::string& only = {});
 
 }  // namespace arshow::bench

@@ -48,6 +48,54 @@ Pose Still(const Camera& camera, float, int take) {
     return camera.Facing(0.5f, Drift(0, take), take % 2 ? Sway(0, take) : Vector3());
 }
 
+/// A hand that trembles as it walks turns the camera back and forth, by up to about 20 pixels a frame.
+Pose Shaken(const Camera& camera, float frame, int take) {
+    const Pose pose = Handheld(camera, frame, take);
+    const Vector3 tremor(Wave(frame, 3.7f, take), Wave(frame, 2.9f, 2 * take),
+                         0.5f * Wave(frame, 4.3f, take));
+    const Quaternion turn = FromEuler(1.2f * tremor);
+    return {turn * pose.position, glm::normalize(turn * pose.rotation)};
+}
+
+/// Down to about 50 pixels across.
+Pose Dwindling(const Camera& camera, float frame, int take) {
+    const float width = 50.0f / kClipSize.x;
+    return camera.Facing(0.6f * std::pow(width / 0.6f, Progress(frame)), Drift(frame, take),
+                         Sway(frame, take));
+}
+
+Pose SteeplyTilting(const Camera& camera, float frame, int take) {
+    Pose pose = camera.Facing(0.5f, 0.3f * Drift(frame, take));
+    pose.rotation = AngleAxis(80 * Progress(frame), {std::cos(0.8f * take), std::sin(0.8f * take), 0});
+    return pose;
+}
+
+/// Until only a quarter of the print is in view, out of each side in turn.
+Pose Leaving(const Camera& camera, float frame, int take) {
+    constexpr float kWidth = 0.5f;
+    const float height = kWidth * kClipSize.y / kClipSize.x;  // All the pictures are 4:3, as the view is.
+    const Vector2 out[] = {
+        {0.5f + kWidth / 4, 0}, {-0.5f - kWidth / 4, 0}, {0, 0.375f + height / 4}, {0, -0.375f - height / 4}};
+    return camera.Facing(kWidth, out[take % 4] * Progress(frame) + 0.3f * Drift(frame, take),
+                         0.3f * Sway(frame, take));
+}
+
+/// Automatic exposure drifts with the scene and jumps by about half a stop now and then.
+studio::Lighting Exposing(studio::Lighting lighting, float frame, int take) {
+    constexpr int kJumpEvery = 15;
+    const bool jumped = (static_cast<int>(frame) + 4 * take) / kJumpEvery % 2 != 0;
+    lighting.gain *= (1 + 0.3f * Wave(frame, 40, take)) * (jumped ? 1.6f : 1.0f) * 0.8f;
+    return lighting;
+}
+
+/// A lamp's reflection that wanders over the print.
+studio::Lighting Glaring(studio::Lighting lighting, float frame, int take) {
+    lighting.glare = {.at = {0.5f + 0.15f * Wave(frame, 50, take), 0.45f + 0.1f * Wave(frame, 37, 2 * take)},
+                      .radius = 0.08f,
+                      .brightness = 220};
+    return lighting;
+}
+
 const Condition kConditions[] = {
     {"handheld drift", Handheld},
     {"tilt to 65 degrees", Tilting},
@@ -56,16 +104,35 @@ const Condition kConditions[] = {
     {.name = "40 % covered", .path = Handheld, .covered = 0.4f},
     {.name = "dim and noisy", .path = Handheld, .lighting = {.gain = 0.25f, .noise = 5}},
     {"still", Still, Subject::Still},
+    {.name = "rolling shutter", .path = Fast, .readout = 0.8f},
+    {.name = "shaken", .path = Shaken, .shutter = 0.3f},
+    {.name = "H.264 at 400 kbit/s", .path = Handheld, .bitRate = 400'000},
+    {.name = "exposure drifts, jumps", .path = Handheld, .light = Exposing},
+    {.name = "glare", .path = Handheld, .light = Glaring},
+    {"down to 50 px across", Dwindling},
+    {"tilt to 80 degrees", SteeplyTilting},
+    {"three quarters out", Leaving},
+    // What an ordinary phone makes of a walk past the print.
+    {.name = "phone, all at once",
+     .path = Shaken,
+     .shutter = 0.25f,
+     .readout = 0.6f,
+     .light = Exposing,
+     .bitRate = 800'000},
     {"another picture", Handheld, Subject::Absent}};
 
 }  // namespace
 
-studio::Print Condition::PrintAt(const cv::Mat1b& picture, const Camera& camera, int frame, int take) const {
-    studio::Print print{
-        .picture = picture, .pose = path(camera, frame, take), .covered = take % 2 ? covered : -covered};
-    if (shutter > 0)
-        print.sweep = {path(camera, frame - shutter / 2, take), path(camera, frame + shutter / 2, take)};
-    return print;
+studio::Print Condition::PrintAt(const cv::Mat1b& picture, const Camera& camera, float frame,
+                                 int take) const {
+    return {.picture = picture, .pose = path(camera, frame, take), .covered = take % 2 ? covered : -covered};
+}
+
+CameraPicture Condition::Shoot(const cv::Mat1b& picture, Camera& camera, int frame, int take) const {
+    const studio::Scene scene = [&](float time) {
+        return std::vector{PrintAt(picture, camera, frame + time, take)};
+    };
+    return camera.Shoot(scene, {shutter, readout, light ? light(lighting, frame, take) : lighting});
 }
 
 std::span<const Condition> Conditions() { return kConditions; }

@@ -46,7 +46,7 @@ Clip Loop(const cv::Mat1b& picture, const cv::Mat1b& backdrop) {
     studio::Camera camera(kClipSize, backdrop);
     Clip clip;
     for (int frame = -6; frame < 6; ++frame) {
-        clip.push_back(camera.Shoot({Conditions().front().PrintAt(picture, camera, std::abs(frame), 0)}));
+        clip.push_back(Conditions().front().Shoot(picture, camera, std::abs(frame), 0));
     }
     return clip;
 }

@@ -2,9 +2,14 @@
 #include "tracker/Accuracy.h"
 #include "tracker/Speed.h"
 
-int main() {
+// tracker_bench [CONDITION | speed]: with a condition's name, or the start of one, only the accuracy under
+// those conditions; with "speed", only the speed.
+int main(int argc, char** argv) {
     arshow::WorkerPool pool;
     const auto photographs = arshow::bench::LoadPhotographs();
-    arshow::bench::ReportAccuracy(photographs);
-    arshow::bench::ReportSpeed(photographs);
+    auto pictures = photographs;
+    for (auto& pattern : arshow::bench::DrawPatterns()) pictures.push_back(std::move(pattern));
+    const std::string only = argc > 1 ? argv[1] : "";
+    if (only != "speed") arshow::bench::ReportAccuracy(pictures, only);
+    if (only.empty() || only == "speed") arshow::bench::ReportSpeed(photographs);
 }

@@ -41,6 +41,7 @@ struct ImageTracker::State {
     std::vector<int> RivalsOf(int target, const Frame& frame) const;
 
     TargetModels targets;
+    std::shared_ptr<Readout> readout = std::make_shared<Readout>();
     std::map<int, Follower> followers;  ///< Of the targets that are seen, or were a moment ago.
     int nextTarget = 0;
     std::size_t simultaneous = std::numeric_limits<int>::max();
@@ -82,7 +83,7 @@ void ImageTracker::State::AdoptFinds(const Frame& frame) {
     for (const Find& find : finds.get()) {
         if (!targets.contains(find.target)) continue;
         // The find belongs to an earlier picture, and counts only if it can be followed into this one.
-        Follower follower(targets.at(find.target), find.placement, find.share);
+        Follower follower(targets.at(find.target), find.placement, find.share, readout);
         follower.Follow(frame);
         const auto present = followers.find(find.target);
         if (present != followers.end() && present->second.Share() > kAlmostAsGood * follower.Share())

@@ -53,11 +53,14 @@ cv::Mat1b NormaliseContrast(const cv::Mat1b& grey) {
     constexpr int kGreyLevel = 64;                    // Fixed point, which is much faster here than floats.
     constexpr double kNoiseFloor = 1.5 * kGreyLevel;  // Keeps flat areas flat.
     constexpr double kContrast = 40;
-    const cv::Size window(25, 25);
+    constexpr int kWindow = 25;  // Pixels across the neighbourhood whose lighting is taken out.
+    constexpr double kSmoothing =
+        1;  // The standard deviation, in pixels, of the blur that takes out the noise.
+    const cv::Size window(kWindow, kWindow);
 
     cv::Mat1s band, work, contrast;
     grey.convertTo(work, CV_16S, kGreyLevel);
-    cv::GaussianBlur(work, band, {5, 5}, 1);
+    cv::GaussianBlur(work, band, {5, 5}, kSmoothing);
     cv::blur(band, work, window);
     band -= work;
     work = cv::abs(band);

@@ -17,6 +17,8 @@ constexpr int kFinePatches = 48;
 constexpr std::size_t kFewestPatches = 2;
 constexpr int kNearRadius = 4;
 constexpr int kFarRadius = 24;
+constexpr double kLeastRoom = 0.7;      // Of the least side and breadth, below which a target is too small.
+constexpr double kBlurAllowance = 1.2;  // For a blur that is longer than it was measured.
 
 class Aligner {
 public:
@@ -26,7 +28,7 @@ public:
     Alignment Run(Reach reach) {
         const Footprint footprint(target, result.placement, frame);
         const double room = std::min(footprint.Side() / kLeastSide, footprint.Breadth() / kLeastBreadth);
-        if (!(room > 0.7)) return result;
+        if (!(room > kLeastRoom)) return result;
         targetStep = target.Pixels()[0].cols / footprint.Scale();
         const int coarsest = std::clamp(std::ilogb(room), 0, frame.pyramid.Levels() - 1);
         const auto levelAbove = [&](double pixels) {
@@ -38,8 +40,9 @@ public:
         if (Motion() > kLeastBlurringMotion) MeasureShutter(levelAbove(Motion() / Patch::kLongestBlur));
 
         // Finer levels show nothing that the target's file, or the blur, has not lost.
-        const int finest = std::max(levelAbove(1 / (kMostMagnification * targetStep)),
-                                    levelAbove(1.2 * Motion() * result.shutter / Patch::kLongestBlur));
+        const int finest =
+            std::max(levelAbove(1 / (kMostMagnification * targetStep)),
+                     levelAbove(kBlurAllowance * Motion() * result.shutter / Patch::kLongestBlur));
         for (int level = coarsest; level >= finest; --level) {
             Refine(level, level == finest     ? kFinePatches
                           : level == coarsest ? kCoarsePatches

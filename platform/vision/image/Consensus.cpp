@@ -96,6 +96,10 @@ std::vector<Consensus> FindConsensus(std::vector<FeaturePair> pairs) {
 
 std::optional<Placement> PlacementOf(const Consensus& consensus, const cv::Matx33d& camera) {
     constexpr double kFeatureError = 0.8;  // Pixels of the feature's level.
+    constexpr double kOutlier = 3;         // The same, for an affine fit's outliers.
+    constexpr int kTries = 200;            // Of random samples.
+    constexpr double kLeastMagnification =
+        1;  // Pixels per unit of place: a target smaller than a pixel is none.
     std::vector<cv::Point2f> places, pixels;
     std::vector<Observation> observations;
     double scale = 0;
@@ -108,11 +112,11 @@ std::optional<Placement> PlacementOf(const Consensus& consensus, const cv::Matx3
     }
 
     std::vector<std::uint8_t> fits;
-    const cv::Mat found = cv::estimateAffine2D(places, pixels, fits, cv::RANSAC, 3 * scale, 200);
+    const cv::Mat found = cv::estimateAffine2D(places, pixels, fits, cv::RANSAC, kOutlier * scale, kTries);
     if (found.empty() || std::size_t(cv::countNonZero(fits)) < kFewestPairs) return {};
     const cv::Matx23d affine = found;
     const cv::Matx22d slope = affine.get_minor<2, 2>(0, 0);
-    if (!(cv::determinant(slope) > 1)) return {};
+    if (!(cv::determinant(slope) > kLeastMagnification)) return {};
 
     const cv::Vec2d middle(cv::mean(places, fits).val);
     const Placement one = Placement::Showing(middle, affine * Homogeneous(middle), slope, camera);

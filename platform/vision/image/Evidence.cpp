@@ -9,6 +9,7 @@ constexpr double kGoodCorrelation = 0.9;
 constexpr double kFarthest = 0.6;  // Pixels of its level that an agreeing patch may be off.
 constexpr double kClearContrast = 6;
 constexpr double kClearAboveNoise = 3;
+constexpr double kEdgeWorth = 0.1;  // Of a corner, whose cornerness is 1.
 
 }  // namespace
 
@@ -40,7 +41,7 @@ Support Evidence::SupportFor(const Placement& placement) const {
         const double aboveNoise = attempt.contrast * seenContrast / ownContrast / frame.Noise(attempt.level);
         const double clarity =
             std::min({1.0, attempt.contrast / kClearContrast, std::pow(aboveNoise / kClearAboveNoise, 2)});
-        const double weight = clarity * (0.1 + attempt.cornerness);
+        const double weight = clarity * (kEdgeWorth + attempt.cornerness);
         sought += weight;
         if (!attempt.match) continue;
 

@@ -10,10 +10,13 @@ namespace arshow::targets {
 
 /// How strongly a camera picture speaks for a target being at a placement.
 struct Support {
+    static constexpr double kProvingPatches = 14, kProvingShare = 0.3;
+    static constexpr double kSuggestingPatches = 10, kSuggestingShare = 0.18;
+
     /// Whether it could not have come about by chance, wherever the target was looked for.
-    bool ProvesPresence() const { return patches >= 14 && share >= 0.3; }
+    bool ProvesPresence() const { return patches >= kProvingPatches && share >= kProvingShare; }
     /// Whether it is enough for a target that was just there, and may be blurred or partly covered now.
-    bool SuggestsPresence() const { return patches >= 10 && share >= 0.18; }
+    bool SuggestsPresence() const { return patches >= kSuggestingPatches && share >= kSuggestingShare; }
 
     /// How many patches were seen where the placement puts them, and what share that is of those looked for.
     /// One that is only somewhat alike counts in part.

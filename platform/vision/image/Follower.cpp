@@ -1,29 +1,47 @@
 #include "vision/image/Follower.h"
 
+#include "vision/image/Footprint.h"
+#include "vision/image/Likeness.h"
+
 namespace arshow::targets {
 namespace {
 
 constexpr int kPatience = 10;         // Frames for which a lost target is looked for where it was.
+constexpr int kBridged = 2;           // Frames without a target over which its motion is still known.
 constexpr double kForgetting = 0.97;  // By which, in each frame, seeing less of a target becomes usual.
 constexpr double kSuddenRoll = 0.22;  // Radians.
+constexpr double kSlipping = 0.25;    // Of a pattern's repeat, by which a target may move before it slips.
+constexpr double kClearlyLikelier = 0.05;
 
 double Merit(const Alignment& alignment) { return alignment.support.patches * alignment.support.share; }
 
 }  // namespace
 
-Follower::Follower(std::shared_ptr<const TargetModel> target, const Placement& placement, double share)
-    : target(std::move(target)), placement(placement), usualShare(share) {}
+Follower::Follower(std::shared_ptr<const TargetModel> target, const Placement& placement, double share,
+                   std::shared_ptr<Readout> readout)
+    : target(std::move(target)), readout(std::move(readout)), placement(placement), usualShare(share) {}
 
 void Follower::Follow(const Frame& frame) {
-    const std::optional<Alignment> alignment = Look(frame);
+    std::optional<Alignment> alignment = Look(frame);
+    if (alignment && MaySlip(*alignment, frame)) alignment = Unslipped(std::move(*alignment), frame);
     if (!alignment) {
         framesSeen = 0;
         share = 0;
         ++framesMissed;
         return;
     }
-    const Fit rigid = FitRigidly(alignment->placement, alignment->observations, frame.camera);
-    steady = Seen() ? Steadied(rigid, steady) : rigid.placement;
+    // The motion bridges a frame or two without the target, which blur and shake are apt to cause.
+    const bool bridged = hasRigid && framesMissed <= kBridged;
+    const std::optional<Placement> before =
+        bridged ? std::optional(rigid + rigidMotion * double(framesMissed)) : std::nullopt;
+    const Fit fit = readout->Undo(*alignment, before,
+                                  bridged && hasMotion ? std::optional(rigidMotion) : std::nullopt, frame);
+    surprise = Surprise(*alignment, frame);
+    steady = Seen() ? Steadied(fit, steady) : fit.placement;
+    rigidMotion = before ? fit.placement - *before : Change();
+    hasMotion = before.has_value();
+    rigid = fit.placement;
+    hasRigid = true;
     velocity = Seen() ? alignment->placement - placement : Change();
     placement = alignment->placement;
     shutter = alignment->shutter;
@@ -33,14 +51,55 @@ void Follower::Follow(const Frame& frame) {
     framesMissed = 0;
 }
 
+Placement Follower::Expected() const {
+    Placement expected = placement + (Seen() ? velocity : Change());
+    expected.distortion = placement.distortion;
+    return expected;
+}
+
+double Follower::Surprise(const Alignment& alignment, const Frame& frame) const {
+    if (!Seen()) return INFINITY;
+    return Footprint(*target, alignment.placement, frame).DistanceFrom(frame.camera * Expected().ToCamera());
+}
+
+bool Follower::MaySlip(const Alignment& alignment, const Frame& frame) const {
+    if (target->Repeats().empty()) return false;
+    // While the motion keeps to its course, it keeps the target on its own repeat.
+    double shortest = INFINITY;
+    for (const cv::Vec2d& repeat : target->Repeats()) shortest = std::min(shortest, cv::norm(repeat));
+    const double slip = kSlipping * shortest * Footprint(*target, alignment.placement, frame).Scale();
+    return surprise > slip || Surprise(alignment, frame) > slip;
+}
+
+std::optional<Alignment> Follower::Unslipped(Alignment alignment, const Frame& frame) const {
+    const double found = Likeness(*target, alignment.placement, frame);
+    double best = found, runnerUp = 0;
+    Placement likeliest = alignment.placement;
+    for (const cv::Vec2d& repeat : target->Repeats()) {
+        for (const double way : {1.0, -1.0}) {
+            const Placement slid = alignment.placement.Slid(way * repeat);
+            const double likeness = Likeness(*target, slid, frame);
+            runnerUp = std::max(runnerUp, std::min(likeness, best));
+            if (likeness > best) {
+                best = likeness;
+                likeliest = slid;
+            }
+        }
+    }
+    if (best - runnerUp < kClearlyLikelier) return {};
+    if (best == found) return alignment;
+    Alignment moved = Align(*target, frame, {likeliest, placement, shutter}, Reach::Near);
+    if (!moved.support.ProvesPresence()) return {};
+    return moved;
+}
+
 bool Follower::HasGivenUp() const { return framesMissed > kPatience; }
 
 std::optional<Alignment> Follower::Look(const Frame& frame) const {
     const auto align = [&](const Placement& guess, Reach reach) {
         return Align(*target, frame, {guess, placement, shutter}, reach);
     };
-    Placement expected = placement + (Seen() ? velocity : Change());
-    expected.distortion = placement.distortion;
+    const Placement expected = Expected();
     Alignment likeliest = align(expected, Reach::Near);
 
     Alignment best = likeliest;
@@ -54,8 +113,10 @@ std::optional<Alignment> Follower::Look(const Frame& frame) const {
     for (const double roll : {kSuddenRoll, -kSuddenRoll}) tryFrom(expected + Change(0, 0, roll), Reach::Near);
     tryFrom(best.placement, Reach::Near);
 
-    // The more places are tried, the likelier one fits by chance; so weak evidence counts only in the first.
-    if (best.support.ProvesPresence() && best.support.share > usualShare / 2) return best;
+    // The more places are tried, the likelier one fits by chance; so weak evidence counts only in the first,
+    // and a target that was lost a moment ago is taken back only on as much evidence as it usually has.
+    const double least = framesMissed > 0 ? kDoubtful * usualShare : usualShare / 2;
+    if (best.support.ProvesPresence() && best.support.share > least) return best;
     if (Seen() && likeliest.support.SuggestsPresence()) return likeliest;
     return {};
 }

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "vision/image/Alignment.h"
+#include "vision/image/Readout.h"
 #include "vision/image/Steadying.h"
 
 namespace arshow::targets {
@@ -12,8 +13,10 @@ namespace arshow::targets {
 /// looking where it was for a moment, since blur or a passing hand are soon over.
 class Follower {
 public:
-    /// Starts from where the target was in an earlier picture, and the share of it that was seen there.
-    Follower(std::shared_ptr<const TargetModel> target, const Placement& placement, double share);
+    /// Starts from where the target was in an earlier picture, and the share of it that was seen there. The
+    /// readout is the camera's, and shared by all that follow targets in its pictures.
+    Follower(std::shared_ptr<const TargetModel> target, const Placement& placement, double share,
+             std::shared_ptr<Readout> readout);
 
     void Follow(const Frame& frame);
 
@@ -32,14 +35,34 @@ public:
     Pose SteadyPose() const { return FromCv(steady.pose); }
 
 private:
-    bool IsDoubtful(double newShare) const { return newShare < 0.75 * usualShare; }
+    /// A share below this part of the usual one is in doubt.
+    static constexpr double kDoubtful = 0.75;
+    /// Of a frame, until the blur has been measured.
+    static constexpr double kLikelyShutter = 0.2;
+
+    bool IsDoubtful(double newShare) const { return newShare < kDoubtful * usualShare; }
     std::optional<Alignment> Look(const Frame& frame) const;
+    /// Where the target would be if it kept moving as it did.
+    Placement Expected() const;
+    /// How many pixels an alignment lies from there.
+    double Surprise(const Alignment& alignment, const Frame& frame) const;
+    /// Whether an alignment may have been caught by the wrong repeat of a pattern.
+    bool MaySlip(const Alignment& alignment, const Frame& frame) const;
+    /// The alignment with the repeat that the whole target resembles clearly best; none when that is not
+    /// clear, since a wrong pose is worse than none.
+    std::optional<Alignment> Unslipped(Alignment alignment, const Frame& frame) const;
 
     std::shared_ptr<const TargetModel> target;
+    std::shared_ptr<Readout> readout;
     Placement placement;
+    Placement rigid;     ///< As it fits the picture best without distortion, at the picture's moment,
+    Change rigidMotion;  ///< and how that changed from the picture before.
+    bool hasRigid = false;
+    bool hasMotion = false;
+    double surprise = INFINITY;  ///< Of the last alignment.
     Placement steady;
     Change velocity;
-    double shutter = 0.2;
+    double shutter = kLikelyShutter;
     double share = 0;
     double usualShare;
     std::int64_t framesSeen = 0;

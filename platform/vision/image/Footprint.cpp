@@ -57,8 +57,10 @@ double Footprint::DistanceFrom(const cv::Matx33d& toPixels) const {
 
 bool Footprint::Coincides(const Footprint& other) const {
     if (area == 0 || other.area == 0) return false;
+    constexpr double kMostlyCommon = 0.6;  // Of the larger area.
     Polygon common;
-    return cv::intersectConvexConvex(outline, other.outline, common) > 0.6 * std::max(area, other.area);
+    return cv::intersectConvexConvex(outline, other.outline, common) >
+           kMostlyCommon * std::max(area, other.area);
 }
 
 }  // namespace arshow::targets

@@ -115,8 +115,9 @@ cv::Mat1f Patch::Correlations(const cv::Mat1b& level, int radius) const {
 std::optional<Patch::Match> Patch::Settle(const cv::Mat1b& level, cv::Point start) const {
     constexpr int kMostSteps = 5;
     constexpr double kSettled = 0.15, kFarthest = 3;
+    constexpr double kDamping = 0.01;  // Of the sharpness.
     // The damping keeps a patch from sliding along an edge.
-    const cv::Matx22d softness = (sharpness + cv::Matx22d::eye() * (0.01 * cv::trace(sharpness))).inv();
+    const cv::Matx22d softness = (sharpness + cv::Matx22d::eye() * (kDamping * cv::trace(sharpness))).inv();
 
     const cv::Vec2d first(start.x, start.y);
     cv::Vec2d shift = first;

@@ -47,6 +47,12 @@ Placement Placement::Panned(cv::Vec3d from, cv::Vec3d to) const {
     return {{turn * pose.rotation, turn * pose.translation}, distortion};
 }
 
+Placement Placement::Slid(cv::Vec2d step) const {
+    Placement slid = *this;
+    slid.pose.translation += ToCamera() * cv::Vec3d(step[0], step[1], 0);
+    return slid;
+}
+
 bool Placement::FacesCamera() const { return cv::determinant(ToCamera()) > 0; }
 
 Placement Placement::operator+(const Change& change) const {

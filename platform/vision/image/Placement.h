@@ -25,6 +25,8 @@ struct Placement {
     /// As the camera sees it after turning so that what lay in one direction lies in another close by.
     Placement Panned(cv::Vec3d from, cv::Vec3d to) const;
     bool FacesCamera() const;
+    /// The target slid along itself, so that each place shows where the place `step` farther on did.
+    Placement Slid(cv::Vec2d step) const;
 
     Placement operator+(const Change& change) const;
     Change operator-(const Placement& from) const;

@@ -36,4 +36,28 @@ Placement ResolveMirroring(const Placement& placement, std::span<const Observati
 Fit FitRigidly(const Placement& placement, std::span<const Observation> observations,
                const cv::Matx33d& camera);
 
+/// How a target moved while a rolling shutter read the rows out: how far each observation's pixel moved
+/// between the picture's moment and its own row's, for a readout that takes a whole frame, and the share of
+/// a frame that the readout really takes.
+struct Sweep {
+    std::span<const cv::Vec2d> shifts;  ///< One for each observation, or none.
+    double share = 0;
+    bool mend = false;  ///< Whether the share is to be found along with the placement.
+    /// Or else, the motion is to be mended: these are the observations' times, in frames from the picture's
+    /// moment, and the motion's certainty before the picture has had its say.
+    std::span<const double> times;
+    Certainty motionCertainty;
+};
+
+struct SweptFit {
+    Fit fit;
+    double share = 0;
+    double shareCertainty = 0;  ///< The inverse of the share's variance, when it was mended.
+    Change motionMend;          ///< By which the motion is to be mended, when it was.
+};
+
+/// The same, for the observations as they would have been seen at the picture's moment.
+SweptFit FitRigidly(const Placement& placement, std::span<const Observation> observations,
+                    const cv::Matx33d& camera, Sweep sweep);
+
 }  // namespace arshow::targets

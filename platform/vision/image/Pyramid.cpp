@@ -16,7 +16,8 @@ Pyramid::Pyramid(const cv::Mat1b& picture) : levels{picture} {
 
 int Pyramid::LevelFor(double step) const {
     // Sampling blurs a little by itself, so the sharper of two levels is preferred.
-    return std::clamp(std::ilogb(step * 1.15), 0, Levels() - 1);
+    constexpr double kSharper = 1.15;
+    return std::clamp(std::ilogb(step * kSharper), 0, Levels() - 1);
 }
 
 cv::Matx33d Pyramid::ToLevel(int level) {

@@ -22,6 +22,9 @@ public:
     /// spread.
     const std::vector<cv::Vec2d>& Spots(int level) const { return spots[level]; }
     const std::vector<TargetFeature>& Features() const { return features; }
+    /// Steps along the target, in units of place, by which much of it looks like itself, as tiles, lines of
+    /// text or staves of music do. Most pictures have none. The opposite steps are not listed.
+    const std::vector<cv::Vec2d>& Repeats() const { return repeats; }
 
 private:
     float aspectRatio;
@@ -29,6 +32,7 @@ private:
     cv::Matx33d toPixels;
     std::vector<std::vector<cv::Vec2d>> spots;
     std::vector<TargetFeature> features;
+    std::vector<cv::Vec2d> repeats;
 };
 
 }  // namespace arshow::targets

@@ -91,7 +91,8 @@ std::vector<Find> TargetSearch::Verify(std::map<int, std::vector<FeaturePair>> p
         // The features may all lie in one corner; each alignment reaches farther out from there.
         const TargetModel& model = *targets.at(target);
         Alignment alignment = Align(model, frame, {*guess}, Reach::Near);
-        for (int round = 0; round < 3 && alignment.support.SuggestsPresence(); ++round) {
+        constexpr int kWidenings = 3;
+        for (int round = 0; round < kWidenings && alignment.support.SuggestsPresence(); ++round) {
             alignment = Align(model, frame, {alignment.placement}, Reach::Near);
         }
         if (Convinces(alignment, model, frame)) {

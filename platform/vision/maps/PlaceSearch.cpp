@@ -88,7 +88,9 @@ std::optional<PoseFit> SearchPlace(const View& view, Quaternion attitude, std::s
         }
     }
 
-    const auto roughly = [](const Pose& pose) { return Guess{pose, .5f, 3}; };
+    // A pose found by votes is known to about half a metre and a few degrees.
+    constexpr float kRoughMetres = 0.5f, kRoughDegrees = 3;
+    const auto roughly = [](const Pose& pose) { return Guess{pose, kRoughMetres, kRoughDegrees}; };
     best = FitPose(view, points, std::move(best.matches), roughly(best.pose));
     if (best.matches.size() < kMinVotes) return {};
     return FitPoseNear(view, points, roughly(best.pose));

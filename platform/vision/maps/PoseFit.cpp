@@ -5,8 +5,9 @@ namespace arshow::mapping {
 PoseFit FitPose(const View& view, std::span<const MapPoint> points, std::vector<Match> matches,
                 const Guess& guess) {
     Pose pose = guess.pose;
-    // Lenient at first, while true matches are still far off.
-    for (const double tolerance : {16, 8, 4, 2, 2, 2}) {
+    // Lenient at first, while true matches are still far off: pixels at which a match counts half.
+    constexpr double kTolerances[] = {16, 8, 4, 2, 2, 2};
+    for (const double tolerance : kTolerances) {
         cv::Matx66d stiffness = guess.Stiffness();
         Nudge pull = stiffness * NudgeBetween(pose, guess.pose);
         for (const auto [point, mark] : matches) {

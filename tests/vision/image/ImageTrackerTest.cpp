@@ -28,7 +28,7 @@ protected:
 
     /// What is seen in the last of some pictures of the prints.
     std::vector<Sighting> See(const std::vector<Print>& prints, int frames = 1,
-                              studio::Lighting lighting = {}) {
+                              const studio::Lighting& lighting = {}) {
         std::vector<Sighting> sightings;
         while (frames-- > 0) {
             sightings = tracker.Track(camera.Shoot(prints, lighting));
@@ -108,6 +108,36 @@ TEST_F(ImageTracking, ThePoseBelongsToThePictureHandedInEvenInFastMotion) {
     for (int frame = 1; frame < 12; ++frame) {
         const Print print{poster, poseAt(frame), {{poseAt(frame - 0.25f), poseAt(frame + 0.25f)}}};
         EXPECT_THAT(See({print}), ElementsAre(Shows(target, print, 3))) << frame;
+    }
+}
+
+TEST_F(ImageTracking, ShowsAPictureWhereItWasAtThePicturesMomentThroughARollingShutter) {
+    const int target = Add(poster);
+    // Up to 24 pixels a frame, while the last row is read most of a frame after the first.
+    const auto poseAt = [&](float frame) { return camera.Facing(0.45f, {0.3f * std::sin(frame / 6), 0}); };
+    for (int frame = 0; frame < 30; ++frame) {
+        const studio::Scene scene = [&](float time) {
+            return std::vector{Print{poster, poseAt(frame + time)}};
+        };
+        const auto sightings = tracker.Track(camera.Shoot(scene, {.readout = 0.8f}));
+        pool.WaitUntilIdle();
+        if (frame < 10) continue;  // The readout is learnt from the motion first.
+        EXPECT_THAT(sightings, ElementsAre(Shows(target, {poster, poseAt(frame)}, 1.5f))) << frame;
+    }
+}
+
+TEST_F(ImageTracking, ReportsAPatternLostRatherThanARepeatOff) {
+    const cv::Mat1b tiles = studio::Tiles(1, {480, 360});
+    const int target = Add(tiles);
+    // Found whole, then seen so close that no edge is in view, and then jerked by more than half a tile.
+    const auto printAt = [&](float width, float slid) {
+        return Print{tiles, camera.Facing(width, {0.12f * width * slid, 0})};
+    };
+    ASSERT_THAT(See({printAt(0.6f, 0)}, 3), ElementsAre(Shows(target, printAt(0.6f, 0), 2)));
+    for (float width = 0.6f; width < 2.5f; width *= 1.1f) See({printAt(width, 0)});
+    for (const float jerk : {0.6f, 1.2f, 1.9f, 2.6f}) {
+        const Print print = printAt(2.5f, jerk);
+        for (const Sighting& sighting : See({print})) EXPECT_THAT(sighting, Shows(target, print, 5)) << jerk;
     }
 }
 

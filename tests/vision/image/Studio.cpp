@@ -18,21 +18,46 @@ Camera::Camera(Size size, const cv::Mat1b& scenery, float fieldOfView)
     cv::resize(scenery, backdrop, {size.x, size.y}, 0, 0, cv::INTER_AREA);
 }
 
-CameraPicture Camera::Shoot(const std::vector<Print>& prints, Lighting lighting) {
-    constexpr int kMoments = 12;
-    const int moments =
-        std::ranges::any_of(prints, [](const Print& print) { return print.sweep.has_value(); }) ? kMoments
-                                                                                                : 1;
+CameraPicture Camera::Shoot(const std::vector<Print>& prints, const Lighting& lighting) {
+    const bool moving =
+        std::ranges::any_of(prints, [](const Print& print) { return print.sweep.has_value(); });
+    const Scene scene = [&](float time) {
+        std::vector<Print> now = prints;
+        for (Print& print : now) {
+            if (print.sweep) print.pose = Between(print.sweep->first, print.sweep->second, time + 0.5f);
+        }
+        return now;
+    };
+    return Shoot(scene, {.shutter = moving ? 1.0f : 0.0f, .lighting = lighting});
+}
+
+CameraPicture Camera::Shoot(const Scene& scene, const Exposure& exposure) {
+    constexpr int kMoments = 12, kBands = 24;
+    const int moments = exposure.shutter > 0 ? kMoments : 1, bands = exposure.readout > 0 ? kBands : 1;
+    const Lighting& lighting = exposure.lighting;
     cv::Mat1f light(backdrop.size());
     random.fill(light, cv::RNG::NORMAL, 0, lighting.noise);
-    for (int moment = 0; moment < moments; ++moment) {
-        cv::Mat1b view = backdrop.clone();
-        for (const Print& print : prints) {
-            const float share = (moment + 0.5f) / moments;
-            Draw(print, print.sweep ? Between(print.sweep->first, print.sweep->second, share) : print.pose,
-                 view);
+    cv::Mat1b view(backdrop.size());
+    for (int band = 0; band < bands; ++band) {
+        const cv::Range rows(backdrop.rows * band / bands, backdrop.rows * (band + 1) / bands);
+        const float read = exposure.readout * ((band + 0.5f) / bands - 0.5f);
+        cv::Mat1f lit = light.rowRange(rows);
+        for (int moment = 0; moment < moments; ++moment) {
+            backdrop.rowRange(rows).copyTo(view.rowRange(rows));
+            const float time = read + exposure.shutter * ((moment + 0.5f) / moments - 0.5f);
+            for (const Print& print : scene(time)) Draw(print, view, rows);
+            cv::addWeighted(lit, 1, view.rowRange(rows), lighting.gain / moments, 0, lit, CV_32F);
         }
-        cv::addWeighted(light, 1, view, lighting.gain / moments, 0, light, CV_32F);
+    }
+    if (const Glare& glare = lighting.glare; glare.brightness > 0) {
+        const float radius = glare.radius * light.cols;
+        const cv::Point2f middle(glare.at.x * light.cols, glare.at.y * light.rows);
+        for (int y = 0; y < light.rows; ++y) {
+            for (int x = 0; x < light.cols; ++x) {
+                const float squared = (cv::Point2f(x, y) - middle).dot(cv::Point2f(x, y) - middle);
+                light(y, x) += glare.brightness * std::exp(-squared / (2 * radius * radius));
+            }
+        }
     }
     cv::Mat colour;
     cv::cvtColor(cv::Mat1b(light), colour, cv::COLOR_GRAY2RGB);
@@ -64,9 +89,9 @@ std::vector<cv::Point2f> Camera::Corners(const Pose& pose, cv::Size picture) con
     return corners;
 }
 
-void Camera::Draw(const Print& print, const Pose& pose, cv::Mat1b& onto) const {
-    std::vector<cv::Point2f> corners = Corners(pose, print.picture.size());
-    const cv::Rect area = cv::boundingRect(corners) & cv::Rect({}, onto.size());
+void Camera::Draw(const Print& print, cv::Mat1b& onto, cv::Range rows) const {
+    std::vector<cv::Point2f> corners = Corners(print.pose, print.picture.size());
+    const cv::Rect area = cv::boundingRect(corners) & cv::Rect(0, rows.start, onto.cols, rows.size());
     if (area.empty()) return;
 
     cv::Mat1b source;
@@ -113,6 +138,35 @@ cv::Mat1b Poster(int seed, cv::Size size) {
         }
     }
     return poster;
+}
+
+cv::Mat1b Tiles(int seed, cv::Size size) {
+    cv::RNG random(seed);
+    cv::Mat1b wall(size, 90);
+    const int side = size.width * 12 / 100, grout = std::max(2, side / 16);
+    for (int y = 0; y < size.height; y += side) {
+        for (int x = 0; x < size.width; x += side) {
+            const cv::Rect tile(x + grout / 2, y + grout / 2, side - grout, side - grout);
+            // Glaze and firing leave each tile a little different.
+            cv::rectangle(wall, tile, random.uniform(185, 215), cv::FILLED);
+            const cv::Point middle = (tile.tl() + tile.br()) / 2;
+            cv::circle(wall, middle, side * 26 / 96, random.uniform(40, 60), std::max(1, side / 24),
+                       cv::LINE_AA);
+            const int half = side * 14 / 96;
+            const std::vector<cv::Point> diamond{middle + cv::Point(0, -half), middle + cv::Point(half, 0),
+                                                 middle + cv::Point(0, half), middle + cv::Point(-half, 0)};
+            cv::fillConvexPoly(wall, diamond, random.uniform(100, 130), cv::LINE_AA);
+            for (const cv::Point corner :
+                 {tile.tl(), cv::Point(tile.br().x, tile.y), tile.br(), cv::Point(tile.x, tile.br().y)}) {
+                cv::circle(wall, corner, side * 9 / 96, random.uniform(40, 60), cv::FILLED, cv::LINE_AA);
+            }
+        }
+    }
+    cv::Mat1f grain(size);
+    random.fill(grain, cv::RNG::NORMAL, 0, 4);
+    cv::Mat1b grainy;
+    cv::add(wall, grain, grainy, cv::noArray(), CV_8U);
+    return grainy;
 }
 
 Picture ToPicture(const cv::Mat& pixels) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <opencv2/core.hpp>
 #include <optional>
 #include <vector>
@@ -19,17 +20,38 @@ struct Print {
     float covered = 0;
 };
 
+/// A bright spot where a glossy print or a window reflects a lamp. It washes out what lies beneath.
+struct Glare {
+    Vector2 at;            ///< In shares of the view's width and height, from its top left.
+    float radius = 0;      ///< In shares of the view's width.
+    float brightness = 0;  ///< Grey levels added at its middle.
+};
+
 struct Lighting {
     float gain = 1;
     float noise = 2;  ///< The standard deviation, in grey levels.
+    Glare glare;
 };
+
+/// How a camera spreads one picture over time. Times are in frames from the middle of the readout, which is
+/// the moment that the picture stands for.
+struct Exposure {
+    float shutter = 0;  ///< How long each row gathers light.
+    float readout = 0;  ///< How much later the last row is read than the first: a rolling shutter.
+    Lighting lighting;
+};
+
+/// The prints before the camera at a time.
+using Scene = std::function<std::vector<Print>(float time)>;
 
 class Camera {
 public:
     /// The backdrop is stretched over the whole view.
     Camera(Size size, const cv::Mat1b& scenery, float fieldOfView = 60);
 
-    CameraPicture Shoot(const std::vector<Print>& prints, Lighting lighting = {});
+    CameraPicture Shoot(const std::vector<Print>& prints, const Lighting& lighting = {});
+    /// Each row shows the scene as it was while that row was exposed.
+    CameraPicture Shoot(const Scene& scene, const Exposure& exposure);
 
     /// The pose of a print that takes `width` of the view's width when it is not turned, with its middle
     /// `offset` widths of the view from the view's own.
@@ -39,7 +61,8 @@ public:
     std::vector<cv::Point2f> Corners(const Pose& pose, cv::Size picture) const;
 
 private:
-    void Draw(const Print& print, const Pose& pose, cv::Mat1b& onto) const;
+    /// Draws the print only into the given rows of the view.
+    void Draw(const Print& print, cv::Mat1b& onto, cv::Range rows) const;
 
     Intrinsics intrinsics;
     cv::Mat1b backdrop;
@@ -49,6 +72,8 @@ private:
 
 /// Flat shapes and words, different for each seed.
 cv::Mat1b Poster(int seed, cv::Size size = {480, 360});
+/// A wall of patterned tiles, about eight to its width, alike but for the small differences of real ones.
+cv::Mat1b Tiles(int seed, cv::Size size = {800, 600});
 Picture ToPicture(const cv::Mat& pixels);
 
 }  // namespace arshow::studio

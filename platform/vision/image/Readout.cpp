@@ -1,0 +1,80 @@
+#include "vision/image/Readout.h"
+
+#include <algorithm>
+
+namespace arshow::targets {
+namespace {
+
+constexpr double kRemembered = 0.97;  // By which, in each frame, what earlier frames said counts less.
+constexpr double kNoSweep = 0.05;     // Pixels by which the readout shifts no observation.
+constexpr double kTelling = 3;  // Pixels that a whole frame of readout must shift some by to tell its share.
+constexpr double kHalfAFrame = 0.5;  // By which the motion between two pictures lags the later one.
+// How far, in a frame, even a steady motion may differ from the last: radians, and a share of the distance.
+constexpr double kSteadyTurn = 0.002, kSteadyMove = 0.002;
+
+}  // namespace
+
+Fit Readout::Undo(const Alignment& alignment, const std::optional<Placement>& before,
+                  const std::optional<Change>& motion, const Frame& frame) {
+    Fit still = FitRigidly(alignment.placement, alignment.observations, frame.camera);
+    if (!before) return still;
+
+    // The motion between the two pictures is that of a moment before this one's; what it has changed by
+    // since the frame before says how much faster it is now.
+    const double rows = frame.pyramid[0].rows;
+    std::vector<cv::Vec2d> shifts(alignment.observations.size());
+    std::vector<double> times;  // Of the rows, in frames from the picture's moment, for a whole frame.
+    times.reserve(alignment.observations.size());
+    for (const Observation& observation : alignment.observations)
+        times.push_back(observation.pixel[1] / rows - 0.5);
+    Change since, now;
+    const auto sweep = [&](const Placement& placement) {
+        since = placement - *before;
+        now = motion ? since + (since - *motion) * kHalfAFrame : since;
+        const cv::Matx33d atMiddle = frame.camera * placement.ToCamera();
+        double longest = 0;
+        for (std::size_t i = 0; i < shifts.size(); ++i) {
+            const Observation& observation = alignment.observations[i];
+            const double time = times[i];
+            const cv::Matx33d atRow = frame.camera * (placement + now * time).ToCamera();
+            shifts[i] = Apply(atRow, observation.place) - Apply(atMiddle, observation.place);
+            longest = std::max(longest, cv::norm(shifts[i]));
+        }
+        return longest;
+    };
+    const double longest = sweep(still.placement);
+    Placement likeliest = still.placement;
+
+    // This picture's own share is judged along with its placement; but the placement shown takes the share
+    // that all pictures so far agree on, which a single one knows only roughly.
+    if (longest > kTelling) {
+        SweptFit own;
+        for (int round = 0; round < 2; ++round) {  // The second knows the motion better.
+            if (round > 0) sweep(own.fit.placement);
+            own = FitRigidly(alignment.placement, alignment.observations, frame.camera,
+                             {shifts, round > 0 ? own.share : share, true});
+        }
+        certainty = certainty * kRemembered + own.shareCertainty;
+        if (certainty > 0)
+            share += (std::clamp(own.share, 0.0, 1.0) - share) * own.shareCertainty / certainty;
+        likeliest = own.fit.placement;
+    }
+    if (share * longest < kNoSweep) return still;
+
+    // With the share known, the shear of the picture itself tells how the target moved while it was read,
+    // which a shaking hand changes from one frame to the next. The less steady the motion has been, the more
+    // the shear counts.
+    const Change unsteady = motion ? since - *motion : since;
+    const double depth = cv::norm(likeliest.pose.translation);
+    Certainty held;
+    for (int i = 0; i < 6; ++i) {
+        const double floor = i < 3 ? kSteadyTurn : kSteadyMove * depth;
+        held(i, i) = 1 / std::pow(std::abs(unsteady[i]) + floor, 2);
+    }
+    for (double& time : times) time *= share;
+    return FitRigidly(alignment.placement, alignment.observations, frame.camera,
+                      {.shifts = shifts, .share = share, .times = times, .motionCertainty = held})
+        .fit;
+}
+
+}  // namespace arshow::targets

@@ -62,10 +62,11 @@ cv::Mat1b NormaliseContrast(const cv::Mat1b& grey) {
     grey.convertTo(work, CV_16S, kGreyLevel);
     cv::GaussianBlur(work, band, {5, 5}, kSmoothing);
     cv::blur(band, work, window);
-    band -= work;
-    work = cv::abs(band);
+    // The functions, rather than the operators, keep to the quick paths for 16 bits.
+    cv::subtract(band, work, band);
+    cv::absdiff(band, cv::Scalar::all(0), work);
     cv::blur(work, contrast, window);
-    contrast += kNoiseFloor;
+    contrast.convertTo(contrast, CV_16S, 1, kNoiseFloor);
     cv::divide(band, contrast, band, kContrast);
     cv::Mat1b normalised;
     band.convertTo(normalised, CV_8U, 1, 128);

@@ -95,15 +95,25 @@ cv::Mat1f Patch::Correlations(const cv::Mat1b& level, int radius) const {
     const cv::Rect area = wanted & cv::Rect({}, level.size());
     if (area.width < kSide || area.height < kSide) return correlations;
 
-    cv::Mat1f values;
-    cv::Mat1d sums, squares;
-    level(area).convertTo(values, CV_32F);
-    cv::integral(level(area), sums, squares, CV_64F, CV_64F);
+    // The area is small, so its values and sums are made here rather than by calls that suit large pictures.
+    cv::Mat1f values(area.size());
+    cv::Mat1i sums(area.height + 1, area.width + 1, 0), squares(sums.size(), 0);
+    for (int y = 0; y < area.height; ++y) {
+        const std::uint8_t* seen = level[area.y + y] + area.x;
+        int sum = 0, square = 0;
+        for (int x = 0; x < area.width; ++x) {
+            values(y, x) = seen[x];
+            sum += seen[x];
+            square += seen[x] * seen[x];
+            sums(y + 1, x + 1) = sums(y, x + 1) + sum;
+            squares(y + 1, x + 1) = squares(y, x + 1) + square;
+        }
+    }
     for (int y = 0; y + kSide <= area.height; ++y) {
         float* row = correlations[area.y - wanted.y + y] + area.x - wanted.x;
         for (int x = 0; x + kSide <= area.width; ++x) {
-            const auto total = [&](const cv::Mat1d& of) {
-                return of(y + kSide, x + kSide) - of(y + kSide, x) - of(y, x + kSide) + of(y, x);
+            const auto total = [&](const cv::Mat1i& of) {
+                return double(of(y + kSide, x + kSide) - of(y + kSide, x) - of(y, x + kSide) + of(y, x));
             };
             const float energy = total(squares) - total(sums) * total(sums) * (1.0 / kArea);
             row[x] = pixels.Dot(&values(y, x), values.cols) / std::sqrt(energy + kArea);

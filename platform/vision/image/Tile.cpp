@@ -70,21 +70,33 @@ void Tile::Scale(float factor) {
 }
 
 void Tile::RemoveLighting() {
-    static const auto kShapes = [] {
-        std::array<Tile, 3> shapes;
-        for (int i = 0; i < kArea; ++i) {
-            shapes[0].values[i] = 1;
-            shapes[1].values[i] = i % kSide - (kSide - 1) / 2.0f;
-            shapes[2].values[i] = float(i / kSide) - (kSide - 1) / 2.0f;
+    // The brightness and the slopes across and down are the sums of the values, weighed by how far each lies
+    // from the middle; the plain and the weighed sums of each row give all three.
+    constexpr float kMiddle = (kSide - 1) / 2.0f;
+    static const Lanes kAcross[3] = {Lanes(0, 1, 2, 3) - All(kMiddle), Lanes(4, 5, 6, 7) - All(kMiddle),
+                                     Lanes(8, 9, 10, 11) - All(kMiddle)};
+    constexpr float kSquares =
+        kArea * (kArea - 1) / 12.0f;  // Of the distances along one axis, over the tile.
+    Lanes sum = All(0), across = sum, down = sum;
+    for (int y = 0; y < kSide; ++y) {
+        const float* row = &values[y * kSide];
+        const Lanes left = cv::v_load(row), middle = cv::v_load(row + kLanes),
+                    right = cv::v_load(row + 2 * kLanes);
+        const Lanes rowSum = left + middle + right;
+        sum += rowSum;
+        across = cv::v_muladd(left, kAcross[0],
+                              cv::v_muladd(middle, kAcross[1], cv::v_muladd(right, kAcross[2], across)));
+        down = cv::v_muladd(rowSum, All(y - kMiddle), down);
+    }
+    const Lanes level = All(cv::v_reduce_sum(sum) / kArea);
+    const Lanes slopeAcross = All(cv::v_reduce_sum(across) / kSquares),
+                slopeDown = All(cv::v_reduce_sum(down) / kSquares);
+    for (int y = 0; y < kSide; ++y) {
+        float* row = &values[y * kSide];
+        const Lanes offset = cv::v_muladd(slopeDown, All(y - kMiddle), level);
+        for (int x = 0; x < kSide; x += kLanes) {
+            cv::v_store(row + x, cv::v_load(row + x) - offset - slopeAcross * kAcross[x / kLanes]);
         }
-        for (Tile& shape : shapes) shape.Scale(1 / std::sqrt(shape.Dot(shape)));
-        return shapes;
-    }();
-    const Lanes level = All(Dot(kShapes[0])), across = All(Dot(kShapes[1])), down = All(Dot(kShapes[2]));
-    for (int i = 0; i < kArea; i += kLanes) {
-        const auto shape = [&](int which) { return cv::v_load(&kShapes[which].values[i]); };
-        cv::v_store(&values[i],
-                    cv::v_load(&values[i]) - level * shape(0) - across * shape(1) - down * shape(2));
     }
 }
 

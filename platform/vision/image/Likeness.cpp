@@ -65,14 +65,15 @@ double Apartness(const cv::Mat1b& a, const cv::Mat1b& b, const cv::Mat1b& covere
 cv::Mat1b Covered(const cv::Matx33d& toPicture, cv::Size picture, cv::Size area) {
     // Each row, applied to a point of the picture, is at least 0 for one that lies in front and within.
     const double width = picture.width, height = picture.height;
-    const cv::Matx<double, 5, 3> bounds(
+    using Limits = cv::Matx<double, 5, 3>;
+    const Limits bounds(
         std::array{1.0, 0.0, 0.0, -1.0, 0.0, width - 1, 0.0, 1.0, 0.0, 0.0, -1.0, height - 1, 0.0, 0.0, 1.0}
             .data());
-    const cv::Matx<double, 5, 3> limits = bounds * toPicture;
+    const Limits limits = bounds * toPicture;
     cv::Mat1b covered = cv::Mat1b::zeros(area);
     for (int y = 0; y < area.height; ++y) {
         double from = 0, to = area.width - 1;
-        for (int which = 0; which < limits.rows; ++which) {
+        for (int which = 0; which < Limits::rows; ++which) {
             // Along the row, the limit is start + x * slope.
             const double start = limits(which, 1) * y + limits(which, 2), slope = limits(which, 0);
             if (slope > 0) {

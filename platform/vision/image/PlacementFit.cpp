@@ -1,5 +1,7 @@
 #include "vision/image/PlacementFit.h"
 
+#include "vision/image/WideVectors.h"
+
 namespace arshow::targets {
 namespace {
 
@@ -14,7 +16,7 @@ double Weight(double misfit, double tolerance) { return 1 / (1 + misfit / Square
 
 /// One Gauss-Newton step. Observations are weighed by how well they agree with `judge`. With a sweep, they
 /// are taken as at the picture's moment, and the sweep's share is mended along with the placement.
-SweptFit Improve(const Placement& placement, std::span<const Observation> observations,
+ARSHOW_WIDE_VECTORS SweptFit Improve(const Placement& placement, std::span<const Observation> observations,
                  const cv::Matx33d& camera, const Placement& judge, double tolerance, double likelyDistortion,
                  const Sweep& sweep = {}) {
     const cv::Matx33d toPixels = camera * placement.ToCamera();

@@ -7,7 +7,7 @@ namespace arshow::targets {
 namespace {
 
 using Lanes = cv::v_float32x4;
-constexpr int kLanes = 4;
+constexpr std::ptrdiff_t kLanes = 4;
 static_assert(Tile::kSide == 3 * kLanes);
 
 Lanes All(float value) { return cv::v_setall_f32(value); }
@@ -22,10 +22,11 @@ Lanes Load(const std::uint8_t* at) {
 }  // namespace
 
 Tile Tile::Copy(const cv::Mat1f& picture, cv::Point corner) {
-    Tile tile;
-    for (int y = 0; y < kSide; ++y) {
+    Tile tile;  // NOLINT(cppcoreguidelines-pro-type-member-init): every value is set below.
+    float* out = tile.values.data();
+    for (int y = 0; y < kSide; ++y, out += kSide) {
         const float* row = picture[corner.y + y] + corner.x;
-        for (int x = 0; x < kSide; x += kLanes) cv::v_store(&tile.values[y * kSide + x], cv::v_load(row + x));
+        for (int x = 0; x < kSide; x += kLanes) cv::v_store(out + x, cv::v_load(row + x));
     }
     return tile;
 }
@@ -33,14 +34,15 @@ Tile Tile::Copy(const cv::Mat1f& picture, cv::Point corner) {
 Tile Tile::Interpolate(const cv::Mat1b& picture, cv::Vec2d corner) {
     const int column = static_cast<int>(corner[0]), row = static_cast<int>(corner[1]);
     const Lanes across = All(corner[0] - column), down = All(corner[1] - row);
-    Tile tile;
+    Tile tile;  // NOLINT(cppcoreguidelines-pro-type-member-init): every value is set below.
     for (int x = 0; x < kSide; x += kLanes) {
         const std::uint8_t* at = picture[row] + column + x;
+        float* out = tile.values.data() + x;
         Lanes upper = Mix(Load(at), Load(at + 1), across);
-        for (int y = 0; y < kSide; ++y) {
+        for (int y = 0; y < kSide; ++y, out += kSide) {
             at += picture.step[0];
             const Lanes lower = Mix(Load(at), Load(at + 1), across);
-            cv::v_store(&tile.values[y * kSide + x], Mix(upper, lower, down));
+            cv::v_store(out, Mix(upper, lower, down));
             upper = lower;
         }
     }
@@ -49,8 +51,8 @@ Tile Tile::Interpolate(const cv::Mat1b& picture, cv::Vec2d corner) {
 
 float Tile::Dot(const float* square, std::size_t stride) const {
     Lanes left = All(0), middle = left, right = left;
-    for (int y = 0; y < kSide; ++y) {
-        const float *own = &values[y * kSide], *other = square + y * stride;
+    const float *own = values.data(), *other = square;
+    for (int y = 0; y < kSide; ++y, own += kSide, other += stride) {
         left = cv::v_muladd(cv::v_load(own), cv::v_load(other), left);
         middle = cv::v_muladd(cv::v_load(own + kLanes), cv::v_load(other + kLanes), middle);
         right = cv::v_muladd(cv::v_load(own + 2 * kLanes), cv::v_load(other + 2 * kLanes), right);
@@ -78,8 +80,8 @@ void Tile::RemoveLighting() {
     constexpr float kSquares =
         kArea * (kArea - 1) / 12.0f;  // Of the distances along one axis, over the tile.
     Lanes sum = All(0), across = sum, down = sum;
-    for (int y = 0; y < kSide; ++y) {
-        const float* row = &values[y * kSide];
+    const float* row = values.data();
+    for (int y = 0; y < kSide; ++y, row += kSide) {
         const Lanes left = cv::v_load(row), middle = cv::v_load(row + kLanes),
                     right = cv::v_load(row + 2 * kLanes);
         const Lanes rowSum = left + middle + right;
@@ -91,11 +93,11 @@ void Tile::RemoveLighting() {
     const Lanes level = All(cv::v_reduce_sum(sum) / kArea);
     const Lanes slopeAcross = All(cv::v_reduce_sum(across) / kSquares),
                 slopeDown = All(cv::v_reduce_sum(down) / kSquares);
-    for (int y = 0; y < kSide; ++y) {
-        float* row = &values[y * kSide];
+    float* out = values.data();
+    for (int y = 0; y < kSide; ++y, out += kSide) {
         const Lanes offset = cv::v_muladd(slopeDown, All(y - kMiddle), level);
         for (int x = 0; x < kSide; x += kLanes) {
-            cv::v_store(row + x, cv::v_load(row + x) - offset - slopeAcross * kAcross[x / kLanes]);
+            cv::v_store(out + x, cv::v_load(out + x) - offset - slopeAcross * kAcross[x / kLanes]);
         }
     }
 }

@@ -15,8 +15,9 @@ int Reflected(int at, int size) { return at < 0 ? -at : at >= size ? 2 * size - 
 /// values as cv::pyrDown. Every frame is halved, and this is about twice as quick where the processor has
 /// wider vectors, which OpenCV leaves unused here.
 ARSHOW_WIDE_VECTORS void Halve(const cv::Mat1b& picture, cv::Mat1b& half) {
-    const int width = picture.cols, height = picture.rows;
-    half.create((height + 1) / 2, (width + 1) / 2);
+    // The sizes are held here: a store of a byte might change a picture's, as far as the compiler knows.
+    const int width = picture.cols, height = picture.rows, halfWidth = (width + 1) / 2;
+    half.create((height + 1) / 2, halfWidth);
     // The column sums of a row of the half, with two columns mirrored at either end.
     std::vector<std::uint16_t> sums(width + 4);
     std::uint16_t* const row = sums.data() + 2;
@@ -34,11 +35,11 @@ ARSHOW_WIDE_VECTORS void Halve(const cv::Mat1b& picture, cv::Mat1b& half) {
         row[width + 1] = row[width - 3];
         std::uint8_t* const out = half[y];
         const std::uint16_t* around = row;
-        for (int x = 0; x < half.cols; ++x, around += 2) {
-            constexpr int kWeight = 256, kRounding = kWeight / 2;
+        for (int x = 0; x < halfWidth; ++x, around += 2) {
+            constexpr int kShift = 8, kRounding = 1 << (kShift - 1);  // The weights add up to 256.
             out[x] = static_cast<std::uint8_t>(
-                (around[-2] + around[2] + 4 * (around[-1] + around[1]) + 6 * around[0] + kRounding) /
-                kWeight);
+                (around[-2] + around[2] + 4 * (around[-1] + around[1]) + 6 * around[0] + kRounding) >>
+                kShift);
         }
     }
 }

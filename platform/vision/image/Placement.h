@@ -39,9 +39,14 @@ struct Placement {
 
 inline cv::Vec3d Homogeneous(cv::Vec2d point) { return {point[0], point[1], 1}; }
 
+/// Written out, since this runs for every observation in every step of a fit, where the general product of
+/// matrices would spend most of its time on its loops.
 inline cv::Vec2d Apply(const cv::Matx33d& homography, cv::Vec2d point) {
-    const cv::Vec3d mapped = homography * Homogeneous(point);
-    return {mapped[0] / mapped[2], mapped[1] / mapped[2]};
+    const auto row = [&](int i) {
+        return homography(i, 0) * point[0] + homography(i, 1) * point[1] + homography(i, 2);
+    };
+    const double depth = row(2);
+    return {row(0) / depth, row(1) / depth};
 }
 
 /// The derivative of Apply() by the point.

@@ -17,10 +17,11 @@ double Weight(double misfit, double tolerance) { return 1 / (1 + misfit / Square
 /// One Gauss-Newton step. Observations are weighed by how well they agree with `judge`. With a sweep, they
 /// are taken as at the picture's moment, and the sweep's share is mended along with the placement.
 ARSHOW_WIDE_VECTORS SweptFit Improve(const Placement& placement, std::span<const Observation> observations,
-                 const cv::Matx33d& camera, const Placement& judge, double tolerance, double likelyDistortion,
-                 const Sweep& sweep = {}) {
+                                     const cv::Matx33d& camera, const Placement& judge, double tolerance,
+                                     double likelyDistortion, const Sweep& sweep = {}) {
     const cv::Matx33d toPixels = camera * placement.ToCamera();
     const cv::Matx33d judged = camera * judge.ToCamera();
+    const bool judgedAsPlaced = judged == toPixels;
     const cv::Matx33d axes = camera * placement.pose.rotation;
     Certainty certainty;
     Change pull;
@@ -32,24 +33,33 @@ ARSHOW_WIDE_VECTORS SweptFit Improve(const Placement& placement, std::span<const
     const bool moving = !sweep.times.empty();
     for (std::size_t index = 0; index < observations.size(); ++index) {
         const Observation& observation = observations[index];
-        const cv::Vec3d point = toPixels * Homogeneous(observation.place);
-        if (point[2] <= 0) continue;
-        const double nearness = 1 / point[2];
-        const cv::Vec2d pixel(point[0] * nearness, point[1] * nearness);
-        const cv::Matx23d projection(nearness, 0, -pixel[0] * nearness, 0, nearness, -pixel[1] * nearness);
-        const cv::Matx23d own = projection * axes, moved = projection * camera;
-        const double v = observation.place[1];
-        const double x = observation.place[0] + placement.distortion[0] * v,
-                     y = (1 + placement.distortion[1]) * v;
-        const auto slope = [&](int i) {
-            return Change(own(i, 2) * y, -own(i, 2) * x, own(i, 1) * x - own(i, 0) * y, moved(i, 0),
-                          moved(i, 1), moved(i, 2), own(i, 0) * v, own(i, 1) * v);
+        const cv::Vec2d place = observation.place;
+        // Written out, as the general products of small matrices spend most of their time on their loops.
+        const auto mapped = [&](int row) {
+            return toPixels(row, 0) * place[0] + toPixels(row, 1) * place[1] + toPixels(row, 2);
+        };
+        const double depth = mapped(2);
+        if (depth <= 0) continue;
+        const double nearness = 1 / depth;
+        const cv::Vec2d pixel(mapped(0) / depth, mapped(1) / depth);  // As Apply() has it.
+        const double v = place[1];
+        const double x = place[0] + placement.distortion[0] * v, y = (1 + placement.distortion[1]) * v;
+        const auto slope = [&](int row) {
+            const auto projected = [&](const cv::Matx33d& matrix, int column) {
+                return nearness * (matrix(row, column) - pixel[row] * matrix(2, column));
+            };
+            const double own[3] = {projected(axes, 0), projected(axes, 1), projected(axes, 2)};
+            return Change(own[2] * y, -own[2] * x, own[1] * x - own[0] * y, projected(camera, 0),
+                          projected(camera, 1), projected(camera, 2), own[0] * v, own[1] * v);
         };
         const Change across = slope(0), down = slope(1);
-        const cv::Matx22d weight = observation.certainty * Weight(observation.Misfit(judged), tolerance);
+        const cv::Vec2d seen = observation.pixel - pixel;
+        const double misfit =
+            judgedAsPlaced ? seen.dot(observation.certainty * seen) : observation.Misfit(judged);
+        const cv::Matx22d weight = observation.certainty * Weight(misfit, tolerance);
         const bool swept = !sweep.shifts.empty();
         const cv::Vec2d shift = swept ? sweep.shifts[index] : cv::Vec2d();
-        const cv::Vec2d error = observation.pixel - sweep.share * shift - pixel;
+        const cv::Vec2d error = seen - sweep.share * shift;
         const double time = moving ? sweep.times[index] : 0;
         for (int i = 0; i < Change::channels; ++i) {
             const cv::Vec2d weighted = weight * cv::Vec2d(across[i], down[i]);

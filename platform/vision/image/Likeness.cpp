@@ -5,6 +5,7 @@
 
 #include "vision/features/FeatureDetection.h"
 #include "vision/image/Footprint.h"
+#include "vision/image/WideVectors.h"
 
 namespace arshow::targets {
 namespace {
@@ -14,7 +15,8 @@ struct Moments {
     double seenMean = 0, seenSpread = 0, drawnMean = 0, drawnSpread = 0;
 };
 
-Moments MomentsOf(const cv::Mat1b& seen, const cv::Mat1b& drawn, const cv::Mat1b& covered) {
+ARSHOW_WIDE_VECTORS Moments MomentsOf(const cv::Mat1b& seen, const cv::Mat1b& drawn,
+                                      const cv::Mat1b& covered) {
     std::int64_t count = 0, seenSum = 0, seenSquares = 0, drawnSum = 0, drawnSquares = 0;
     for (int y = 0; y < seen.rows; ++y) {
         const std::uint8_t *a = seen[y], *b = drawn[y], *inside = covered[y];
@@ -42,7 +44,7 @@ Moments MomentsOf(const cv::Mat1b& seen, const cv::Mat1b& drawn, const cv::Mat1b
 }
 
 /// How far two normalised pictures lie apart over the covered pixels, against how far each lies from flat.
-double Apartness(const cv::Mat1b& a, const cv::Mat1b& b, const cv::Mat1b& covered) {
+ARSHOW_WIDE_VECTORS double Apartness(const cv::Mat1b& a, const cv::Mat1b& b, const cv::Mat1b& covered) {
     constexpr int kFlat = 128;
     std::int64_t apart = 0, fromFlat = 0;
     for (int y = 0; y < a.rows; ++y) {

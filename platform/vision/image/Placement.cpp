@@ -68,11 +68,10 @@ Change Placement::operator-(const Placement& from) const {
 }
 
 cv::Matx22d Slope(const cv::Matx33d& h, cv::Vec2d point) {
-    const cv::Vec2d at = Apply(h, point);
-    const double w = h(2, 0) * point[0] + h(2, 1) * point[1] + h(2, 2);
+    const auto [at, depth] = Map(h, point);
     return cv::Matx22d(h(0, 0) - at[0] * h(2, 0), h(0, 1) - at[0] * h(2, 1), h(1, 0) - at[1] * h(2, 0),
                        h(1, 1) - at[1] * h(2, 1)) *
-           (1 / w);
+           (1 / depth);
 }
 
 }  // namespace arshow::targets

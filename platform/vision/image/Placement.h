@@ -39,14 +39,23 @@ struct Placement {
 
 inline cv::Vec3d Homogeneous(cv::Vec2d point) { return {point[0], point[1], 1}; }
 
-/// Written out, since this runs for every observation in every step of a fit, where the general product of
-/// matrices would spend most of its time on its loops.
-inline cv::Vec2d Apply(const cv::Matx33d& homography, cv::Vec2d point) {
+/// Where a homography takes a point, and the depth by which it divides. Written out, since this runs for
+/// every observation in every step of a fit, where the general product of matrices would spend most of its
+/// time on its loops.
+struct Mapping {
+    cv::Vec2d point;
+    double depth = 0;
+};
+inline Mapping Map(const cv::Matx33d& homography, cv::Vec2d point) {
     const auto row = [&](int i) {
         return homography(i, 0) * point[0] + homography(i, 1) * point[1] + homography(i, 2);
     };
     const double depth = row(2);
-    return {row(0) / depth, row(1) / depth};
+    return {{row(0) / depth, row(1) / depth}, depth};
+}
+
+inline cv::Vec2d Apply(const cv::Matx33d& homography, cv::Vec2d point) {
+    return Map(homography, point).point;
 }
 
 /// The derivative of Apply() by the point.

@@ -34,16 +34,12 @@ ARSHOW_WIDE_VECTORS SweptFit Improve(const Placement& placement, std::span<const
     for (std::size_t index = 0; index < observations.size(); ++index) {
         const Observation& observation = observations[index];
         const cv::Vec2d place = observation.place;
-        // Written out, as the general products of small matrices spend most of their time on their loops.
-        const auto mapped = [&](int row) {
-            return toPixels(row, 0) * place[0] + toPixels(row, 1) * place[1] + toPixels(row, 2);
-        };
-        const double depth = mapped(2);
+        const auto [pixel, depth] = Map(toPixels, place);
         if (depth <= 0) continue;
         const double nearness = 1 / depth;
-        const cv::Vec2d pixel(mapped(0) / depth, mapped(1) / depth);  // As Apply() has it.
         const double v = place[1];
         const double x = place[0] + placement.distortion[0] * v, y = (1 + placement.distortion[1]) * v;
+        // Written out, as the general products of small matrices spend most of their time on their loops.
         const auto slope = [&](int row) {
             const auto projected = [&](const cv::Matx33d& matrix, int column) {
                 return nearness * (matrix(row, column) - pixel[row] * matrix(2, column));
@@ -54,8 +50,7 @@ ARSHOW_WIDE_VECTORS SweptFit Improve(const Placement& placement, std::span<const
         };
         const Change across = slope(0), down = slope(1);
         const cv::Vec2d seen = observation.pixel - pixel;
-        const double misfit =
-            judgedAsPlaced ? seen.dot(observation.certainty * seen) : observation.Misfit(judged);
+        const double misfit = judgedAsPlaced ? observation.Misfit(seen) : observation.Misfit(judged);
         const cv::Matx22d weight = observation.certainty * Weight(misfit, tolerance);
         const bool swept = !sweep.shifts.empty();
         const cv::Vec2d shift = swept ? sweep.shifts[index] : cv::Vec2d();
@@ -132,11 +127,6 @@ double Cost(const Placement& placement, std::span<const Observation> observation
 }
 
 }  // namespace
-
-double Observation::Misfit(const cv::Matx33d& toPixels) const {
-    const cv::Vec2d error = pixel - Apply(toPixels, place);
-    return error.dot(certainty * error);
-}
 
 Placement FitRobustly(const Placement& start, std::span<const Observation> observations,
                       const cv::Matx33d& camera, double doubt) {

@@ -15,7 +15,9 @@ struct Observation {
     cv::Matx22d certainty;
 
     /// The squared distance, in standard deviations, from where a homography puts the place.
-    double Misfit(const cv::Matx33d& toPixels) const;
+    double Misfit(const cv::Matx33d& toPixels) const { return Misfit(pixel - Apply(toPixels, place)); }
+    /// The same for a pixel this far from the one seen.
+    double Misfit(cv::Vec2d error) const { return error.dot(certainty * error); }
 };
 
 struct Fit {

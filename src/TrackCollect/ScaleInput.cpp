@@ -20,13 +20,22 @@ std::size_t RuleIndex(const auto& list, const std::string& value) {
     return std::min<std::size_t>(std::ranges::find(list, value) - list.begin(), kCustomRule);
 }
 
+/// Whether fitting to the tracked picture is a rule of this mode. Where it is not, that rule keeps the
+/// medium's own size.
+bool FitsToPictures() { return IsImageMode(CurrentCommand().scanMode); }
+
+/// The rule that a medium's own is taken for here.
+std::size_t RuleInForce(const std::string& sizeRule) {
+    const std::size_t rule = RuleIndex(kRules, sizeRule);
+    return rule == 0 && !FitsToPictures() ? 1 : rule;
+}
+
 }  // namespace
 
 void ScaleInput::ChangeLanguage() {
     const auto language = LanguageManager::Instance();
     allRuleValues = language->GetControlPlaneSizeRuleAll();
-    const bool offersFitting = CurrentCommand().scanMode == ScanMode::ImageTrackCollect;
-    sizeRuleDropDownValue = offersFitting ? allRuleValues : language->GetControlPlaneSizeRule();
+    sizeRuleDropDownValue = FitsToPictures() ? allRuleValues : language->GetControlPlaneSizeRule();
     sizeRuleDP->AddContents(sizeRuleDropDownValue);
     ShowWords(*fuDu->Child("Title")->Get<Label>());
 }
@@ -53,7 +62,7 @@ void ScaleInput::Start() {
 
 void ScaleInput::Refresh() {
     const auto medium = controlObj->Find<FlatMedium>();
-    const std::size_t rule = medium ? RuleIndex(kRules, medium->sizeRule.value_or("")) : kCustomRule;
+    const std::size_t rule = medium ? RuleInForce(medium->sizeRule.value_or("")) : kCustomRule;
     sizeRuleDP->Self()->SetActive(static_cast<bool>(medium));
     if (medium) {
         isShowingRule = true;

@@ -49,7 +49,6 @@ void ScaleInput::Awake() {
     inputFieldsGroup = inputGroup->Child("InputFields")->Get<CanvasGroup>();
     lockValue = inputGroup->Child("LockValue")->Get<Toggle>();
     sizeRuleDP = Child<DropdownPlus>("SizeRule");
-    inputFormat = "{0:F1}";
 }
 
 void ScaleInput::Start() {
@@ -74,22 +73,13 @@ void ScaleInput::Refresh() {
 }
 
 void ScaleInput::Type(int axis, float value) {
-    std::string& saved = *std::array{&saveX, &saveY, &saveZ}[axis];
-    const std::string typed = inputFields[axis]->Text();
-    if (SetAxis(axis, value)) {
-        saved = typed;
-    } else {
-        inputFields[axis]->SetText(saved);
-    }
+    if (!SetAxis(axis, value)) ShowOwnValues();
 }
 
+// The fields show the scale as the object has it, so a step from the field's number is a step of the object,
+// without the errors that repeated steps of a float would gather.
 void ScaleInput::Step(int axis, float from, float by) {
-    if (from + by == 0) return;
-    if (lockValue->IsOn()) {
-        SetAxis(axis, from + by);
-    } else if (SetAxis(axis, OwnValues()[axis] + by)) {
-        ShowRounded(axis, from + by);
-    }
+    if (SetAxis(axis, from + by)) ShowOwnValues();
 }
 
 bool ScaleInput::SetAxis(int axis, float value) {
@@ -106,7 +96,7 @@ void ScaleInput::ChooseRule(const std::string& text) {
     const std::size_t rule = RuleIndex(allRuleValues, text);
     AllowEditing(rule == kCustomRule);
     if (const auto medium = controlObj->Find<FlatMedium>()) medium->SetSizeRule(std::string(kRules[rule]));
-    for (int axis = 0; axis < kAxes; ++axis) ShowRounded(axis, OwnValues()[axis]);
+    ShowOwnValues();
 }
 
 void ScaleInput::AllowEditing(bool allowed) {

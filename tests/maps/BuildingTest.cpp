@@ -88,8 +88,9 @@ TEST(MapBuilding, SendsAndStoresAnUprightPreviewAndLeavesQuietly) {
     EXPECT_EQ(map.Name, "Gallery");
     const SpatialMap stored = DecodeMap(ReadFile(play.Path("maps/sample/" + map.ID + ".map")));
     EXPECT_EQ(stored.name, "Gallery");
-    for (const Picture& preview : {DecodePreview(play, map.Image),
-                                   DecodePicture(stored.preview, "stored preview").Converted(PixelFormat::Rgb)}) {
+    for (const Picture& preview :
+         {DecodePreview(play, map.Image),
+          DecodePicture(stored.preview, "stored preview").Converted(PixelFormat::Rgb)}) {
         ASSERT_EQ(preview.size, screen.size);
         for (const Picture& wrong : {preview.Mirrored(), preview.Flipped(), preview.Mirrored().Flipped()}) {
             EXPECT_LT(2 * Difference(preview, screen), Difference(wrong, screen));

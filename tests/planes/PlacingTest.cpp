@@ -127,8 +127,8 @@ TEST(Placing, ThePlaneTypeChoosesTheSurfaceAndTheTip) {
             SCOPED_TRACE(fmt::format("{} {} {}", sample, planeType, lang));
             PlanePlay play;
             play.Aim({0, 3, 0.5f});
-            play.Start(SampleCommand(
-                sample, {{"horizontal", planeType}, {R"("lang": "en")", fmt::format(R"("lang": "{}")", lang)}}));
+            play.Start(SampleCommand(sample, {{"horizontal", planeType},
+                                              {R"("lang": "en")", fmt::format(R"("lang": "{}")", lang)}}));
             play.Wait(0.1f);
             EXPECT_EQ(play.Text("TipAnimator/Tips"), tip);
             EXPECT_EQ(play.IsShown("TipAnimator/Wall"), wall);

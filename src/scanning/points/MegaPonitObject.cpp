@@ -1,8 +1,8 @@
 #include "scanning/points/MegaPonitObject.h"
 
 #include "core/Record.h"
-#include "scanning/points/PointScanManager.h"
 #include "render/Graphics.h"
+#include "scanning/points/PointScanManager.h"
 #include "ui/LightControl.h"
 
 namespace arshow {

@@ -17,9 +17,8 @@ void PointScanManager::HideAll() {
 }
 
 bool PointScanManager::AnyPointShowed() const {
-    return std::ranges::any_of(targetList, [](const Ref<SceneObject>& point) {
-        return point->Get<MegaPonitObject>()->IsShowed();
-    });
+    return std::ranges::any_of(
+        targetList, [](const Ref<SceneObject>& point) { return point->Get<MegaPonitObject>()->IsShowed(); });
 }
 
 void PointScanManager::BeginShowing() {

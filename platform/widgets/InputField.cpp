@@ -86,7 +86,8 @@ void InputField::MoveCaret(int to) {
 int InputField::Length() const { return static_cast<int>(DecodeUtf8(text).size()); }
 
 void InputField::ShowText() {
-    if (placeholder) placeholder->SetEnabled(text.empty());
+    // The caret of an empty field would stand in the middle of the placeholder's words.
+    if (placeholder) placeholder->SetEnabled(text.empty() && !focused);
     if (!label) return;
     label->text = text;
     label->wrap = false;

@@ -18,7 +18,7 @@ public:
     bool IsFocused() const;
 
     Ref<Label> label;
-    /// Seen while the text is empty.
+    /// Seen while the text is empty and the field is not being edited.
     Ref<Label> placeholder;
     Event<std::string> changed;
     /// On Enter, and when a touch elsewhere or hiding takes the focus away.

@@ -15,6 +15,8 @@ public:
     virtual ~ILanguageBasic() = default;
 
     virtual std::string GetPlaneTip() const = 0;
+    /// The plane modes' prompt when the show goes on a wall.
+    virtual std::string GetWallTip() const = 0;
     /// Position, rotation, scale.
     virtual Words GetControlPlaneWords() const = 0;
     virtual std::string GetControlPlaneInputWord() const = 0;

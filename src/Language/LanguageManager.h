@@ -9,6 +9,7 @@ namespace arshow {
 class LanguageManager final : public Component, public ISingletonMono<LanguageManager> {
 public:
     std::string GetPlaneTip() const { return language->GetPlaneTip(); }
+    std::string GetWallTip() const { return language->GetWallTip(); }
     Words GetControlPlaneWords() const { return language->GetControlPlaneWords(); }
     std::string GetControlPlaneInputWord() const { return language->GetControlPlaneInputWord(); }
     std::string GetControlPlaneAmplitudeWord() const { return language->GetControlPlaneAmplitudeWord(); }

@@ -16,6 +16,7 @@ Shared<Sprite> LanguageTable::GetResourcesSprite(const std::string& spritename) 
 LanguageSimpleChinese::LanguageSimpleChinese()
     : LanguageTable({
           .planeTip = "请 扫 描 周 围 平 面",
+          .wallTip = "请 扫 描 周 围 立 面",
           .modes = {"位置", "旋转", "缩放"},
           .input = "输入...",
           .amplitude = "调整幅度",
@@ -32,6 +33,7 @@ LanguageSimpleChinese::LanguageSimpleChinese()
 LanguageTraditionalChinese::LanguageTraditionalChinese()
     : LanguageTable({
           .planeTip = "請 掃 描 周 圍 平 面",
+          .wallTip = "請 掃 描 周 圍 立 面",
           .modes = {"位置", "旋轉", "縮放"},
           .input = "輸入...",
           .amplitude = "調整幅度",
@@ -48,6 +50,7 @@ LanguageTraditionalChinese::LanguageTraditionalChinese()
 LanguageEnglish::LanguageEnglish()
     : LanguageTable({
           .planeTip = "Please scan the surrounding plane",
+          .wallTip = "Please scan the surrounding wall",
           .modes = {"Position", "Rotation", "Scale"},
           .input = "Input...",
           .amplitude = "Adjustment range",

@@ -9,6 +9,7 @@ class LanguageTable : public ILanguageBasic {
 public:
     struct Texts {
         std::string planeTip;
+        std::string wallTip;
         Words modes;
         std::string input;
         std::string amplitude;
@@ -23,6 +24,7 @@ public:
     };
 
     std::string GetPlaneTip() const override { return texts.planeTip; }
+    std::string GetWallTip() const override { return texts.wallTip; }
     Words GetControlPlaneWords() const override { return texts.modes; }
     std::string GetControlPlaneInputWord() const override { return texts.input; }
     std::string GetControlPlaneAmplitudeWord() const override { return texts.amplitude; }

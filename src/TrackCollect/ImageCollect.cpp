@@ -1,10 +1,13 @@
 #include "TrackCollect/ImageCollect.h"
 
+#include "ui/LightControl.h"
+
 namespace arshow {
 
 void ImageCollectTrackerTarget::TargetFound() {
     ++showCount;
     UIControlBasic::Instance()->CloseScanEffect();
+    LightControl::Instance()->ShowShadowPlane();
     ShowAssets(false);
     CollectUI().ShowControlPlane();
 }
@@ -13,6 +16,7 @@ void ImageCollectTrackerTarget::TargetLost() {
     --showCount;
     if (!HideAssets([] { UIControlBasic::Instance()->HideTips(); })) return;
     UIControlBasic::Instance()->OpenScanEffect();
+    LightControl::Instance()->HideShadowPlane();
     CollectUI().HideControlPlane();
 }
 

@@ -12,7 +12,8 @@ namespace arshow {
 class ImageCollectShowManager final : public SingletonVariant<ImageCollectShowManager, CollectShowManager> {};
 class ImageCollectUIControl final : public CollectUIControl<ImageCollectUIControl, ImageUIControl> {};
 
-/// Keeps the panel open for as long as any picture is found.
+/// Keeps the panel open for as long as any picture is found. The shadow plane shows as it does in play, so
+/// that the operator sees what is placed.
 class ImageCollectTrackerTarget final : public ImageTrackerTarget {
 protected:
     void TargetFound() override;

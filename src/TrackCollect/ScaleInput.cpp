@@ -20,13 +20,22 @@ std::size_t RuleIndex(const auto& list, const std::string& value) {
     return std::min<std::size_t>(std::ranges::find(list, value) - list.begin(), kCustomRule);
 }
 
+/// Whether fitting to the tracked picture is a rule of this mode. Where it is not, that rule keeps the
+/// medium's own size.
+bool FitsToPictures() { return IsImageMode(CurrentCommand().scanMode); }
+
+/// The rule that a medium's own is taken for here.
+std::size_t RuleInForce(const std::string& sizeRule) {
+    const std::size_t rule = RuleIndex(kRules, sizeRule);
+    return rule == 0 && !FitsToPictures() ? 1 : rule;
+}
+
 }  // namespace
 
 void ScaleInput::ChangeLanguage() {
     const auto language = LanguageManager::Instance();
     allRuleValues = language->GetControlPlaneSizeRuleAll();
-    const bool offersFitting = CurrentCommand().scanMode == ScanMode::ImageTrackCollect;
-    sizeRuleDropDownValue = offersFitting ? allRuleValues : language->GetControlPlaneSizeRule();
+    sizeRuleDropDownValue = FitsToPictures() ? allRuleValues : language->GetControlPlaneSizeRule();
     sizeRuleDP->AddContents(sizeRuleDropDownValue);
     ShowWords(*fuDu->Child("Title")->Get<Label>());
 }
@@ -40,7 +49,6 @@ void ScaleInput::Awake() {
     inputFieldsGroup = inputGroup->Child("InputFields")->Get<CanvasGroup>();
     lockValue = inputGroup->Child("LockValue")->Get<Toggle>();
     sizeRuleDP = Child<DropdownPlus>("SizeRule");
-    inputFormat = "{0:F1}";
 }
 
 void ScaleInput::Start() {
@@ -53,7 +61,7 @@ void ScaleInput::Start() {
 
 void ScaleInput::Refresh() {
     const auto medium = controlObj->Find<FlatMedium>();
-    const std::size_t rule = medium ? RuleIndex(kRules, medium->sizeRule.value_or("")) : kCustomRule;
+    const std::size_t rule = medium ? RuleInForce(medium->sizeRule.value_or("")) : kCustomRule;
     sizeRuleDP->Self()->SetActive(static_cast<bool>(medium));
     if (medium) {
         isShowingRule = true;
@@ -65,22 +73,13 @@ void ScaleInput::Refresh() {
 }
 
 void ScaleInput::Type(int axis, float value) {
-    std::string& saved = *std::array{&saveX, &saveY, &saveZ}[axis];
-    const std::string typed = inputFields[axis]->Text();
-    if (SetAxis(axis, value)) {
-        saved = typed;
-    } else {
-        inputFields[axis]->SetText(saved);
-    }
+    if (!SetAxis(axis, value)) ShowOwnValues();
 }
 
+// The fields show the scale as the object has it, so a step from the field's number is a step of the object,
+// without the errors that repeated steps of a float would gather.
 void ScaleInput::Step(int axis, float from, float by) {
-    if (from + by == 0) return;
-    if (lockValue->IsOn()) {
-        SetAxis(axis, from + by);
-    } else if (SetAxis(axis, OwnValues()[axis] + by)) {
-        ShowRounded(axis, from + by);
-    }
+    if (SetAxis(axis, from + by)) ShowOwnValues();
 }
 
 bool ScaleInput::SetAxis(int axis, float value) {
@@ -97,7 +96,7 @@ void ScaleInput::ChooseRule(const std::string& text) {
     const std::size_t rule = RuleIndex(allRuleValues, text);
     AllowEditing(rule == kCustomRule);
     if (const auto medium = controlObj->Find<FlatMedium>()) medium->SetSizeRule(std::string(kRules[rule]));
-    for (int axis = 0; axis < kAxes; ++axis) ShowRounded(axis, OwnValues()[axis]);
+    ShowOwnValues();
 }
 
 void ScaleInput::AllowEditing(bool allowed) {

@@ -22,7 +22,8 @@ private:
     void Step(int axis, float from, float by) override;
     Vector3 OwnValues() const override { return controlObj->LocalScale(); }
 
-    /// Refuses zero, and a change that would take another axis out of range.
+    /// Refuses zero, and a change that would take another axis out of range. A refused value is not shown:
+    /// the fields keep what the object has, and what a save sends.
     bool SetAxis(int axis, float value);
     void ChooseRule(const std::string& text);
     /// Greys the fields and step buttons out while a rule computes the scale.
@@ -40,10 +41,6 @@ private:
     std::vector<std::string> sizeRuleDropDownValue;
     /// The texts of the rules "1", "2" and "3".
     std::vector<std::string> allRuleValues;
-    // What was last typed, and accepted, for each axis.
-    std::string saveX;
-    std::string saveY;
-    std::string saveZ;
     /// The list is being set to the medium's own rule, which is no choice of the operator's.
     bool isShowingRule = false;
 };

@@ -37,14 +37,15 @@ TEST_F(Collecting, ADropdownReportsChoicesButNotItsFilling) {
     EXPECT_THAT(reported, ElementsAre("b", "b", "c", "y"));
 }
 
-TEST_F(Collecting, FittingToThePictureIsOfferedOnlyWithoutMotion) {
+TEST_F(Collecting, FittingToThePictureIsOfferedWithMotionTooAndShownWhileInForce) {
     Collect({Postcard("card", R"("1")")}, R"("card")",
             R"("scanMode": "ImageMotionTrackCollect", "lang": "zh_Trad",
         "scanInfo": {"images": [{"imageName": "poster.jpg", "scale": 0.8, "assetName": ["card"]}]})");
     Tap("Group0/Scale");
     std::vector<std::string> offered;
     for (const auto& option : Object("SizeRule/Content")->Children()) offered.push_back(option->name);
-    EXPECT_THAT(offered, ElementsAre("素材自身大小", "自定義大小"));
+    EXPECT_THAT(offered, ElementsAre("拉伸至識別圖大小", "素材自身大小", "自定義大小"));
+    EXPECT_EQ(Text("SizeRule/ShowText"), "拉伸至識別圖大小");
     EXPECT_THAT(Save(), testing::HasSubstr(R"("sizeRule":"1")"));
 }
 

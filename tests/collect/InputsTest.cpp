@@ -64,15 +64,40 @@ TEST_F(Inputs, ScaleIsNeverZeroAndKeepsItsProportionsWhenLocked) {
             {"LockValue", nullptr, "0 2 4", {0, 2, 4}},
             {"XInputField", "1", "1 2 4", {1, 2, 4}},
             {"XInputField", "0.50", "0.5 1 2", {0.5f, 1, 2}},
-            {"XInputField", "3e38", "0.50 1 2", {0.5f, 1, 2}},
-            {"Amplitude", "0.5", "0.50 1 2", {0.5f, 1, 2}},
-            {"XButtons/Minus", nullptr, "0.50 1 2", {0.5f, 1, 2}},
+            {"XInputField", "3e38", "0.5 1 2", {0.5f, 1, 2}},
+            {"Amplitude", "0.5", "0.5 1 2", {0.5f, 1, 2}},
+            {"XButtons/Minus", nullptr, "0.5 1 2", {0.5f, 1, 2}},
             {"YButtons/Plus", nullptr, "0.75 1.5 3", {0.75f, 1.5f, 3}},
             {"LockValue", nullptr, "0.75 1.5 3", {0.75f, 1.5f, 3}},
-            {"YInputField", "0", "0.75  3", {0.75f, 1.5f, 3}},
-            {"YButtons/Plus", nullptr, "0.75 2.0 3", {0.75f, 2, 3}},
-            {"ZInputField", "-1", "0.75 2.0 -1", {0.75f, 2, -1}}},
+            {"YInputField", "0", "0.75 1.5 3", {0.75f, 1.5f, 3}},
+            {"YButtons/Plus", nullptr, "0.75 2 3", {0.75f, 2, 3}},
+            {"ZInputField", "-1", "0.75 2 -1", {0.75f, 2, -1}}},
            &SceneObject::LocalScale);
+}
+
+TEST_F(Inputs, ScaleStepsShowTheObjectsScaleAndASaveSendsWhatIsShown) {
+    Collect({Model("gem", R"("scale": "0.3")")}, R"("gem")");
+    Tap("Group0/Scale");
+    const auto savesWhatIsShown = [this] {
+        std::string shown = Numbers();
+        std::ranges::replace(shown, ' ', ',');
+        EXPECT_THAT(Save(), testing::HasSubstr(R"("scale":")" + shown + '"'));
+    };
+    Expect({{"Amplitude", "0.05", "0.3 0.3 0.3", {0.3f, 0.3f, 0.3f}},
+            {"XButtons/Plus", nullptr, "0.35 0.3 0.3", {0.35f, 0.3f, 0.3f}},
+            {"XButtons/Plus", nullptr, "0.4 0.3 0.3", {0.4f, 0.3f, 0.3f}},
+            {"XButtons/Plus", nullptr, "0.45 0.3 0.3", {0.45f, 0.3f, 0.3f}},
+            {"XButtons/Plus", nullptr, "0.5 0.3 0.3", {0.5f, 0.3f, 0.3f}},
+            {"Amplitude", "0.02", "0.5 0.3 0.3", {0.5f, 0.3f, 0.3f}}},
+           &SceneObject::LocalScale);
+    for (int step = 0; step < 3; ++step) Tap("XButtons/Minus");
+    EXPECT_EQ(Numbers(), "0.44 0.3 0.3");
+    savesWhatIsShown();
+
+    Tap("LockValue");
+    Tap("XButtons/Plus");
+    EXPECT_THAT(Object("ShowManager/gem")->LocalScale(), IsCloseTo({0.46f, 0.3136364f, 0.3136364f}));
+    savesWhatIsShown();
 }
 
 TEST_F(Inputs, ARuleLocksTheScaleAndACustomScaleStaysUntilARuleIsPicked) {
@@ -95,7 +120,7 @@ TEST_F(Inputs, ARuleLocksTheScaleAndACustomScaleStaysUntilARuleIsPicked) {
     EXPECT_EQ(ScaleOf("free"), Vector3(5, 1, 1));
 
     Pick("SizeRule", "Custom dimensions");
-    EXPECT_EQ(Numbers(), "1.0 1.0 1.0");
+    EXPECT_EQ(Numbers(), "1 1 1");
     Pick("SizeRule", "Fit to image size");
     EXPECT_THAT(Save(), testing::HasSubstr(R"("scale":"1,0.75,1","sizeRule":"1")"));
 }

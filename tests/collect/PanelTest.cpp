@@ -16,10 +16,11 @@ TEST(TaskId, StandsUnquotedOnlyWhenItIsAJsonNumber) {
     for (const auto& [id, expected] : cases) EXPECT_EQ(TaskIdJson(id), expected);
 }
 
-TEST_F(Collecting, ASaveListsEveryObjectAndThenTheShadowPlane) {
+TEST_F(Collecting, TheShadowPlaneShowsWithThePictureAndIsSavedAfterEveryObject) {
     Collect({Model("宝石", R"("position": "1,2,3")"), Postcard("card", "null")}, R"("card")",
             R"("shadowInfo": {"lightShadows": "Hard"})");
     EXPECT_TRUE(FindByPath("ShadowPlane/Grid")) << "the plane as it is seen while collecting";
+    EXPECT_TRUE(IsShown("ShadowPlane"));
     Pick("AssetSelect", "ShadowPlane");
     EXPECT_FALSE(IsShown("CameraPos"));
     Enter("YInputField", "-0.5");
@@ -31,6 +32,8 @@ TEST_F(Collecting, ASaveListsEveryObjectAndThenTheShadowPlane) {
         R"({"assetName":"ShadowPlane","position":"0,-0.5,0","rotation":"0,0,0","scale":"1,1,1"}]})";
     EXPECT_EQ(Save(), expected);
     EXPECT_EQ(Save(), expected);
+    TurnAway();
+    EXPECT_FALSE(IsShown("ShadowPlane"));
 }
 
 TEST_F(Collecting, EditsAndTheModeOutlastLosingThePictureButNotAReset) {

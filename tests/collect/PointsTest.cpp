@@ -8,8 +8,9 @@ protected:
     Points() : Operator({.screen = {360, 640}}) {}
 
     /// The point's own rules would keep its objects hidden from where the operator stands.
-    void CollectOn(const std::string& command) {
-        Start(SampleCommand(command, {{R"("pointName")", R"("isNeedInVisibalView": true, "pointName")"}}));
+    void CollectOn(const std::string& command, std::map<std::string, std::string> changes = {}) {
+        changes[R"("pointName")"] = R"("isNeedInVisibalView": true, "pointName")";
+        Start(SampleCommand(command, changes));
         FindPlace();
         Tap("Group0/Pos");
     }
@@ -47,6 +48,19 @@ TEST_F(Points, OnAMapTheyFollowWhenTheInputOpensAndEditsOutlastLosingTheMap) {
     FindPlace();
     EXPECT_THAT(Object("lighthouse")->LocalPosition(), IsCloseTo({0.5f, -0.4f, 2}));
     EXPECT_NEAR(PointX(), 0.5f, 0.05f);
+}
+
+TEST_F(Points, OnAMapFittingToAPictureIsNotOfferedAndAPictureSoFittedShowsItsOwnSize) {
+    CollectOn("collect-map", {{R"("sizeRule": "3")", R"("sizeRule": "1")"},
+                              {R"("postcard"])", R"("postcard", "free"])"},
+                              {R"("assets": [)", R"("assets": [)" + Postcard("free", "null") + ", "}});
+    Pick("AssetSelect", "free");
+    Tap("Group0/Scale");
+    EXPECT_EQ(Object("SizeRule/Content")->Children().size(), 2);
+    EXPECT_EQ(Text("SizeRule/ShowText"), "Custom dimensions");
+    Pick("AssetSelect", "postcard");
+    EXPECT_EQ(Text("SizeRule/ShowText"), "Original material size");
+    EXPECT_THAT(Save(), testing::HasSubstr(R"("sizeRule":"1")"));
 }
 
 }  // namespace

@@ -76,7 +76,7 @@ double Difference(const Picture& a, const Picture& b) {
     return sum / a.pixels.size();
 }
 
-TEST(MapBuilding, SendsAnUprightPreviewAndLeavesQuietly) {
+TEST(MapBuilding, SendsAndStoresAnUprightPreviewAndLeavesQuietly) {
     Play play;
     Scan(play);
     play.Wait(1);
@@ -86,11 +86,15 @@ TEST(MapBuilding, SendsAnUprightPreviewAndLeavesQuietly) {
     play.Wait(0.2f);
 
     EXPECT_EQ(map.Name, "Gallery");
-    EXPECT_EQ(DecodeMap(ReadFile(play.Path("maps/sample/" + map.ID + ".map"))).name, "Gallery");
-    const Picture preview = DecodePreview(play, map.Image);
-    ASSERT_EQ(preview.size, screen.size);
-    for (const Picture& wrong : {preview.Mirrored(), preview.Flipped(), preview.Mirrored().Flipped()}) {
-        EXPECT_LT(2 * Difference(preview, screen), Difference(wrong, screen));
+    const SpatialMap stored = DecodeMap(ReadFile(play.Path("maps/sample/" + map.ID + ".map")));
+    EXPECT_EQ(stored.name, "Gallery");
+    for (const Picture& preview :
+         {DecodePreview(play, map.Image),
+          DecodePicture(stored.preview, "stored preview").Converted(PixelFormat::Rgb)}) {
+        ASSERT_EQ(preview.size, screen.size);
+        for (const Picture& wrong : {preview.Mirrored(), preview.Flipped(), preview.Mirrored().Flipped()}) {
+            EXPECT_LT(2 * Difference(preview, screen), Difference(wrong, screen));
+        }
     }
     EXPECT_EQ(World::Get().SceneName(), "Null");
     EXPECT_THAT(play.Statuses(), ElementsAre("UNITY_LOADFINISH"));

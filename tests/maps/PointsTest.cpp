@@ -68,6 +68,20 @@ TEST(NamedPoints, ShowAndHideByViewAndDistance) {
     EXPECT_FALSE(FindByPath("Arrow"));
 }
 
+TEST(NamedPoints, LeaveTheShadowPlaneForAsLongAsOneOfThemShowsItsObjects) {
+    Play play;
+    const std::string whileNear = R"(, "isNeedInVisibalView": true, "isNeedDisableOutVisiableView": true)";
+    EnterGallery(play, Replaced(PointsCommand({"", whileNear}), R"("scanMode")",
+                                R"("shadowInfo": {"lightShadows": "Hard"}, "scanMode")"));
+    Stand(play, kSpot - kForward, kSpot);
+    ASSERT_TRUE(play.IsShown("gem0") && play.IsShown("gem1") && play.IsShown("ShadowPlane"));
+    Stand(play, kMapOrigin, kSpot);
+    EXPECT_TRUE(play.IsShown("gem0") && !play.IsShown("gem1"));
+    EXPECT_TRUE(play.IsShown("ShadowPlane"));
+    PointScanManager::Instance()->HideAll();
+    EXPECT_FALSE(play.IsShown("ShadowPlane"));
+}
+
 TEST(NamedPoints, PutTheirObjectsBackAtEachShowUnlessTheyAreBeingEdited) {
     Play play;
     EnterGallery(play, PointsCommand({"", ""}));

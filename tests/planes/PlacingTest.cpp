@@ -113,18 +113,22 @@ TEST(Placing, AChestsPrizesComeOutTurnedAsTheChestIs) {
 TEST(Placing, ThePlaneTypeChoosesTheSurfaceAndTheTip) {
     struct Case {
         const char* planeType;
+        const char* lang;
         bool wall;
         const char* tip;
     };
-    const Case cases[] = {{"1", false, "Please scan the surrounding plane"},
-                          {"2", true, "请 扫 描 周 围 立 面"},
-                          {"Vertical", false, "请 扫 描 周 围 平 面"}};
+    const Case cases[] = {{"1", "en", false, "Please scan the surrounding plane"},
+                          {"2", "en", true, "Please scan the surrounding wall"},
+                          {"2", "zh_Trad", true, "請 掃 描 周 圍 立 面"},
+                          {"2", "zh_Simp", true, "请 扫 描 周 围 立 面"},
+                          {"Vertical", "en", false, "请 扫 描 周 围 平 面"}};
     for (const char* sample : {"plane", "plane-vendor"}) {
-        for (const auto& [planeType, wall, tip] : cases) {
-            SCOPED_TRACE(std::string(sample) + " " + planeType);
+        for (const auto& [planeType, lang, wall, tip] : cases) {
+            SCOPED_TRACE(fmt::format("{} {} {}", sample, planeType, lang));
             PlanePlay play;
             play.Aim({0, 3, 0.5f});
-            play.Start(SampleCommand(sample, {{"horizontal", planeType}}));
+            play.Start(SampleCommand(sample, {{"horizontal", planeType},
+                                              {R"("lang": "en")", fmt::format(R"("lang": "{}")", lang)}}));
             play.Wait(0.1f);
             EXPECT_EQ(play.Text("TipAnimator/Tips"), tip);
             EXPECT_EQ(play.IsShown("TipAnimator/Wall"), wall);

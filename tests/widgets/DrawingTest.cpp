@@ -1,6 +1,7 @@
 #include <set>
 
 #include "WidgetStage.h"
+#include "widgets/InputField.h"
 #include "widgets/Label.h"
 
 namespace arshow {
@@ -64,6 +65,24 @@ TEST_F(Drawing, LaterWidgetsLieOnTopAndAGroupDimsThem) {
 
     canvas->Add<CanvasGroup>()->alpha = 0.5f;
     EXPECT_NEAR(Brightness(PixelAt(Draw(), {80, 80})), 0.6f, 0.2f);
+}
+
+TEST_F(Drawing, AFocusedEmptyFieldGivesItsPlaceholdersPlaceToTheCaret) {
+    const auto field = Build(R"({"name": "Field", "components": [
+        {"type": "Rectangle", "anchor": [0, 0], "position": [50, 100], "size": [90, 30]},
+        {"type": "Image", "color": "#000000"}, {"type": "InputField", "label": "Text", "placeholder": "Hint"}],
+      "children": [
+        {"name": "Hint", "components": [{"type": "Rectangle", "anchorMin": [0, 0], "anchorMax": [1, 1]},
+                                        {"type": "Label", "text": "Input..."}]},
+        {"name": "Text", "components": [{"type": "Rectangle", "anchorMin": [0, 0], "anchorMax": [1, 1]},
+                                        {"type": "Label"}]}]})",
+                             canvas)
+                           ->Get<InputField>();
+    EXPECT_GT(Inked(Draw()).Size().x, 60) << "the placeholder";
+    Tap(On(field));
+    const Rect caret = Inked(Draw());
+    EXPECT_LT(caret.Size().x, 6);
+    EXPECT_GT(caret.Size().y, 10);
 }
 
 TEST_F(Drawing, AWorldCanvasIsDrawnWhereItIsTouched) {

@@ -31,7 +31,7 @@ void PlaneUIControl::SetGroundTip() {
 }
 
 void PlaneUIControl::SetWallTip() {
-    tipText->text = "请 扫 描 周 围 立 面";
+    tipText->text = LanguageManager::Instance()->GetWallTip();
     tipAnimator->SetBool("Wall", true);
 }
 

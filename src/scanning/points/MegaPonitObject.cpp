@@ -2,6 +2,7 @@
 
 #include "core/Record.h"
 #include "render/Graphics.h"
+#include "scanning/points/PointScanManager.h"
 #include "ui/LightControl.h"
 
 namespace arshow {
@@ -32,7 +33,7 @@ void MegaPonitObject::ShowAssets() {
 void MegaPonitObject::HideAssets() {
     if (!std::exchange(isShowed, false)) return;
     for (const auto& object : ShowObjects()) object->Hide();
-    LightControl::Instance()->HideShadowPlane();
+    if (!PointScanManager::Instance()->AnyPointShowed()) LightControl::Instance()->HideShadowPlane();
 }
 
 void MegaPonitObject::ForEditing() {

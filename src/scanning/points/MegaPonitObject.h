@@ -33,7 +33,9 @@ public:
     void Show() { Self()->SetActive(true); }
     void Hide();
     void ShowAssets();
+    /// The shadow plane goes with the objects only when no other point of the scene is showing its own.
     void HideAssets();
+    bool IsShowed() const { return isShowed; }
 
     /// For an operator: the objects show from anywhere, and come back where they were left.
     void ForEditing();

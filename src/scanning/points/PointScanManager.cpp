@@ -1,5 +1,7 @@
 #include "scanning/points/PointScanManager.h"
 
+#include <algorithm>
+
 #include "common/VectorText.h"
 #include "core/Text.h"
 #include "scanning/guide/GuidedUIControl.h"
@@ -12,6 +14,11 @@ void PointScanManager::ShowAll() {
 
 void PointScanManager::HideAll() {
     for (const auto& point : targetList) point->Get<MegaPonitObject>()->Hide();
+}
+
+bool PointScanManager::AnyPointShowed() const {
+    return std::ranges::any_of(
+        targetList, [](const Ref<SceneObject>& point) { return point->Get<MegaPonitObject>()->IsShowed(); });
 }
 
 void PointScanManager::BeginShowing() {

@@ -25,6 +25,7 @@ public:
 
     void ShowAll();
     void HideAll();
+    bool AnyPointShowed() const;
     /// The place has been recognised: the prompt gives way to the points and their arrows.
     void BeginShowing();
 

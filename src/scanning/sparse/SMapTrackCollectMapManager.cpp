@@ -52,9 +52,11 @@ void SMapTrackCollectMapManager::Update() {
 void SMapTrackCollectMapManager::Snapshot() {
     if (std::exchange(IsSaving, true)) return;
     mapBuilder->Stop();
-    Session->SessionCamera()->Self()->Add<OneShot>()->Shot(true, [self = Ref(this)](Picture texture) {
+    Session->SessionCamera()->Self()->Add<OneShot>()->Shot(true, [self = Ref(this)](const Picture& texture) {
         if (!self.Lives()) return;
-        self->capturedImage = std::move(texture);
+        // Half a turn undoes the mirror that the frame was grabbed through: the store and the host both get
+        // the picture as the operator saw it.
+        self->capturedImage = VerticalFlipTexture(HorizontalFlipTexture(texture));
         self->Upload();
     });
 }
@@ -73,9 +75,7 @@ void SMapTrackCollectMapManager::Upload() {
 void SMapTrackCollectMapManager::OnHosted(const std::optional<MapInfo>& map) {
     if (!map) return FailSaving();
     auto describe = [info = *map, texture = std::move(capturedImage)] {
-        // Half a turn undoes the mirror that the frame was grabbed through.
-        const Picture upright = VerticalFlipTexture(HorizontalFlipTexture(texture));
-        return ToJson(MapData{info.name, info.id, Texture2DToBase64(upright)});
+        return ToJson(MapData{info.name, info.id, Texture2DToBase64(texture)});
     };
     InBackground(this, std::move(describe), [this](Outcome<std::string> mapData) {
         if (!mapData.value) return FailSaving();

@@ -52,7 +52,9 @@ void ModelBasic::ShowMoveAnimation(Action action) {
     isStartAnimation = false;
     whenRisen = std::move(action);
     restingPlace = IsOnImage() ? initPos : Self()->LocalPosition();
-    SetLocalPosition(*restingPlace + kRiseDistance * (IsOnImage() ? kForward : -Self()->Forward()));
+    // It comes out of the picture toward the viewer, or elsewhere from behind its own front.
+    const Vector3 back = IsOnImage() ? kForward : Self()->LocalRotation() * -kFront;
+    SetLocalPosition(*restingPlace + kRiseDistance * back);
 
     ResourcesManager::Instance()->LoadPrefab(this, "Splash", [this](const Shared<Template>& loaded) {
         // The target may have been lost while the splash was loading.
@@ -97,7 +99,8 @@ void ModelBasic::PlaceMaskPlane(bool onImage) const {
     } else {
         const Vector3 rest = restingPlace.value();
         scan->SetMaskPlanePosition(parent ? parent->PointToWorld(rest) : rest);
-        scan->SetMaskPlaneRotation(initRotation);
+        // Across the model's front, as it stands in the world, so that it comes out where it will rest.
+        scan->SetMaskPlaneRotation(Self()->EulerAngles());
     }
     scan->ShowMaskPlane();
 }

@@ -33,9 +33,11 @@ std::string Box(const std::string& name, const std::string& more = "", const std
 struct Show : testing::Test, Play {
     Show() { AddBundle("box", kRedBox); }
 
-    int RedPixels() const {
-        return CountPixels(desktop.player.ReadScreen(), [](Color color) { return IsNearColor(color, kRed); });
+    int PixelsOf(Color wanted) const {
+        return CountPixels(desktop.player.ReadScreen(),
+                           [&](Color color) { return IsNearColor(color, wanted); });
     }
+    int RedPixels() const { return PixelsOf(kRed); }
 };
 
 TEST_F(Show, AFaultyAssetGivesOneErrorThatNamesIt) {
@@ -178,6 +180,28 @@ TEST_F(Show, AModelRisesThroughTheMaskOnce) {
     EXPECT_THAT(Object("a")->LocalPosition(), IsCloseTo({0.1f, 0, -0.2f}));
     EXPECT_TRUE(IsShown("Canvas/Tips"));
     EXPECT_FALSE(IsShown("MaskPlane"));
+}
+
+TEST_F(Show, AModelShowsItsFrontAndTurnsItToTheCameraWhenAsked) {
+    AddFile("slab.gltf", TwoFacedModel());
+    for (const bool looks : {false, true}) {
+        SCOPED_TRACE(looks);
+        Start(PosterCommand(
+            {AssetJson("slab", "gltf",
+                       fmt::format(R"({{"modelName": "slab.gltf", "isLookCamera": {}}})", looks),
+                       R"("position": "0,-0.2,-0.3", "scale": "0.6")")},
+            R"("slab")"));
+        Wait(1);
+        FacePoster();
+        EXPECT_GT(PixelsOf(kRed), 300);
+        EXPECT_EQ(PixelsOf(kBlue), 0);
+    }
+    Walk(Vector3(0.8f, 1.2f, 3.1f), Vector3(0, 1.5f, 3.99f), 0);
+    Wait(0.3f);
+    const auto slab = Object("slab");
+    const Vector3 toCamera = Camera::Main()->Self()->Position() - slab->Position();
+    EXPECT_GT(glm::dot(slab->Front(), Normalized(toCamera)), 0.999f);
+    EXPECT_EQ(PixelsOf(kBlue), 0);
 }
 
 TEST_F(Show, AModelHiddenBeforeItsRiseHasEndedStaysHiddenAndInPlace) {

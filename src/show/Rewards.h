@@ -27,7 +27,8 @@ std::vector<Ref<ObjectBasic>> TakeRewards(std::vector<std::string>& names, const
 /// show, say), unless it follows the device.
 Ref<SceneObject> RewardParent(const ObjectBasic& reward, const Ref<SceneObject>& giver);
 
-/// Makes a scan target show the rewards from now on, in place of what it showed.
-void HandTargetToRewards(const std::string& targetName, const std::vector<std::string>& rewardNames);
+/// Makes a scan target show the rewards from now on in place of their giver, beside the others that it shows.
+void HandTargetToRewards(const std::string& targetName, const std::string& giverName,
+                         const std::vector<std::string>& rewardNames);
 
 }  // namespace arshow

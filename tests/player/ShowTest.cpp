@@ -165,6 +165,21 @@ TEST_F(Show, AChainOfRewardsSurvivesLosingThePoster) {
     Await("UNITY_GOODGAME_BACK");
 }
 
+TEST_F(Show, SolvingOneObjectOnAPosterLeavesTheOthersFollowingIt) {
+    Start(PosterCommand({Box("a", R"("rewards": ["c"])"), Box("b", R"("position": "0.5,0,0")"),
+                         Box("c", R"("position": "-0.5,0,0")")},
+                        R"("a", "b")"));
+    FacePoster();
+    Tap("a");
+    ASSERT_TRUE(IsShown("b") && IsShown("c"));
+    TurnAway();
+    EXPECT_FALSE(IsShown("b") || IsShown("c"));
+    EXPECT_TRUE(IsShown("Canvas/Line"));
+    FacePoster();
+    EXPECT_TRUE(IsShown("b") && IsShown("c"));
+    EXPECT_FALSE(IsShown("a"));
+}
+
 TEST_F(Show, AModelRisesThroughTheMaskOnce) {
     Start(PosterCommand(
         {Box("a", R"("position": "0.1,0,-0.2", "tips": "here")", R"(, "isStartAnimation": true)")},

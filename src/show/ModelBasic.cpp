@@ -42,7 +42,6 @@ void ModelBasic::Hide(Action action) {
     if (!Self()->IsActive()) return;
 
     if (splash) splash->Destroy();
-    ScanStage::Instance()->HideMaskPlane();
     if (action) action();
     OnHide();
     Self()->SetActive(false);
@@ -86,10 +85,9 @@ void ModelBasic::FinishRising() {
     }
     if (const Action action = std::exchange(whenRisen, {})) action();
     if (!hasGone) OnShow();
-    ScanStage::Instance()->HideMaskPlane();
 }
 
-void ModelBasic::PlaceMaskPlane(bool onImage) const {
+void ModelBasic::PlaceMaskPlane(bool onImage) {
     const auto scan = ScanStage::Instance();
     const auto parent = Self()->Parent();
     scan->SetMaskPlaneParent(onImage && isFollowDevice ? parent : nullptr);
@@ -103,12 +101,25 @@ void ModelBasic::PlaceMaskPlane(bool onImage) const {
         scan->SetMaskPlaneRotation(Self()->EulerAngles());
     }
     scan->ShowMaskPlane();
+    showsMaskPlane = true;
 }
 
 void ModelBasic::StopRising() {
     tween.Kill();
     // An operator's objects are shown again where they are, which must not be half-way up.
     if (restingPlace) SetLocalPosition(*std::exchange(restingPlace, {}));
+    GiveBackMaskPlane();
+}
+
+void ModelBasic::GiveBackMaskPlane() {
+    const auto stage = ScanStage::Existing();
+    if (std::exchange(showsMaskPlane, false) && stage) stage->HideMaskPlane();
+}
+
+void ModelBasic::OnDestroy() {
+    // A model that goes on its way up must not leave the plane standing for the others.
+    GiveBackMaskPlane();
+    ObjectBasic::OnDestroy();
 }
 
 const Bounds& ModelBasic::GetBounds() {

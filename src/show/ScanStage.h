@@ -17,7 +17,9 @@ public:
     virtual Ref<SceneObject> GetScanTarget(const std::string& targetName) const;
 
     Ref<SceneObject> MaskPlane() const { return maskPlane; }
-    void ShowMaskPlane() { maskPlane->SetActive(true); }
+    /// Each rise shows the mask plane and hides it again when it ends. Rises overlap, as a reward's does when
+    /// its giver is solved on the way up, so the plane goes only when the last one that shows it has ended.
+    void ShowMaskPlane();
     void HideMaskPlane();
     void SetMaskPlaneParent(const Ref<SceneObject>& parent) { maskPlane->SetParent(parent); }
     void SetMaskPlaneLocalPosition(Vector3 pos) { maskPlane->SetLocalPosition(pos); }
@@ -38,6 +40,7 @@ private:
     static inline Ref<ScanStage> current;
 
     Ref<SceneObject> maskPlane;
+    int maskPlaneRises = 0;
 };
 
 }  // namespace arshow

@@ -251,6 +251,25 @@ TEST_F(Show, AModelThatPassesWhileItRisesDoesNotComeBack) {
     EXPECT_EQ(Text("Canvas/Tips"), "reward");
 }
 
+TEST_F(Show, TheMaskStandsUntilTheLastRiseThatUsesItHasEnded) {
+    // The reward begins to rise half-way through its giver's rise.
+    Start(PosterCommand({Box("a", R"("rewards": ["b"])", R"(, "isStartAnimation": true, "autoPassTime": 1)"),
+                         Box("b", "", R"(, "isStartAnimation": true)")},
+                        R"("a")"));
+    FacePoster();
+    int risingFrames = 0;
+    for (int frame = 0; frame < 120; ++frame) {
+        Wait();
+        if (!IsShown("b") || Object("b")->LocalPosition().z < 0.2f) continue;
+        ++risingFrames;
+        EXPECT_TRUE(IsShown("MaskPlane")) << frame;
+        EXPECT_EQ(RedPixels(), 0) << frame;
+    }
+    EXPECT_GT(risingFrames, 30);
+    EXPECT_FALSE(IsShown("MaskPlane"));
+    EXPECT_GT(RedPixels(), 500);
+}
+
 TEST_F(Show, AChestNeedsNoMoreThanItsLid) {
     AddFile("chest.zip", AsText(MakeZip({{"open.ogg", ReadText(SamplePath("bundles/Chest/open.ogg"))},
                                          {"chest.json", R"({"name": "Chest",

@@ -67,7 +67,13 @@ std::vector<Ref<ObjectBasic>> TakeRewards(std::vector<std::string>& names, const
 }
 
 Ref<SceneObject> RewardParent(const ObjectBasic& reward, const Ref<SceneObject>& giver) {
-    return reward.isFollowDevice ? nullptr : giver->Parent();
+    if (reward.isFollowDevice) return nullptr;
+    const auto parent = giver->Parent();
+    // Under the camera the reward would stand at its own pose from the viewer, which is seldom in view; it
+    // belongs where the show stands.
+    if (parent != Camera::Main()->Self()) return parent;
+    const auto stage = ScanStage::Existing();
+    return stage ? stage->ShowRoot() : nullptr;
 }
 
 void HandTargetToRewards(const std::string& targetName, const std::string& giverName,

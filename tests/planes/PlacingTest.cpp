@@ -127,6 +127,29 @@ TEST(Placing, ARewardAppearsBesideItsGiverTwoMetresFromWhereTrackingStarted) {
     }
 }
 
+TEST(Placing, ARewardOfAnObjectThatFollowsTheDeviceAppearsInThePlacedShow) {
+    PlanePlay play;
+    play.AddFile("slab.gltf", TwoFacedModel());
+    const auto slab = [](const char* name, const char* more) {
+        return AssetJson(name, "gltf", R"({"modelName": "slab.gltf"})", more);
+    };
+    play.Start(PosterCommand(
+        {slab("giver", R"("isFollowDevice": true, "position": "0,-0.2,0.8", "rewards": ["prize"])"),
+         slab("prize", R"("position": "0.3,0,0")")},
+        R"("giver")",
+        R"("scanMode": "PlaneTrack", "scanInfo": {"planeType": "horizontal", "assetName": ["giver"]})"));
+    play.Aim({1.2f, 0, 1.6f});
+    play.Tap(kBareScreen);
+    play.Tap("giver");
+    ASSERT_TRUE(play.IsShown("prize"));
+    EXPECT_THAT(play.Object("prize")->Position(),
+                IsCloseTo(play.Object("AllObjects")->PointToWorld({0.3f, 0, 0}), 0.01f));
+    const Vector2 seen = Project(play.Object("prize")->Position());
+    EXPECT_TRUE(seen.x > 0 && seen.y > 0 && seen.x < 180 && seen.y < 320) << seen.x << ", " << seen.y;
+    play.Tap("prize");
+    play.Await("UNITY_GOODGAME_BACK");
+}
+
 TEST(Placing, AChestsPrizesComeOutTurnedAsTheChestIs) {
     PlanePlay play;
     play.Start(SampleCommand("chest"));

@@ -308,6 +308,21 @@ TEST_F(Show, AnObjectThatFollowsTheDeviceStaysWhenThePosterGoes) {
     EXPECT_FALSE(IsShown("Canvas/Line"));
 }
 
+TEST_F(Show, ARewardOfAnObjectThatFollowsTheDeviceAppearsOnThePoster) {
+    Start(PosterCommand(
+        {Box("giver", R"("isFollowDevice": true, "position": "0,-0.1,0.6", "rewards": ["prize"])"),
+         Box("prize", R"("position": "0.3,0,-0.2")")},
+        R"("giver")"));
+    Wait(1);
+    FacePoster();
+    Tap("giver");
+    ASSERT_TRUE(IsShown("prize"));
+    EXPECT_THAT(Object("prize")->Position(), IsCloseTo({0.3f, 0, -0.2f}, 0.01f));
+    EXPECT_GT(RedPixels(), 500);
+    Tap("prize");
+    Await("UNITY_GOODGAME_BACK");
+}
+
 TEST_F(Show, TheAutoPassTimeRunsOnlyWhileTheModelIsShown) {
     Start(PosterCommand({Box("a", "", R"(, "autoPassTime": 1)")}, R"("a")"));
     FacePoster();

@@ -26,6 +26,9 @@ using Size = glm::ivec2;       // Pixels: x is the width, y the height.
 inline const Vector3 kRight{1, 0, 0};
 inline const Vector3 kUp{0, 1, 0};
 inline const Vector3 kForward{0, 0, 1};
+/// The way that models, pictures and props face: toward their viewer, who stands at -z. A glTF model's front
+/// (its +z) arrives here.
+inline const Vector3 kFront{0, 0, -1};
 
 /// A colour as an artist gives it: sRGB, from 0 to 1, with straight alpha.
 struct Color {

@@ -155,11 +155,16 @@ public:
     Vector3 Right() const { return Rotation() * kRight; }
     Vector3 Up() const { return Rotation() * kUp; }
     Vector3 Forward() const { return Rotation() * kForward; }
+    /// Where what it shows faces, which is against its forward axis.
+    Vector3 Front() const { return Rotation() * kFront; }
 
     /// In Space::Self along its own axes, in world units whatever its scale.
     void Translate(Vector3 offset, Space space = Space::Self);
     void Rotate(Vector3 eulerDegrees, Space space = Space::Self);
+    /// Points its forward axis at a point.
     void LookAt(Vector3 point, Vector3 up = kUp);
+    /// Turns its front to a point, so that a viewer there sees what it shows.
+    void FaceTo(Vector3 point, Vector3 up = kUp);
 
     const Matrix& LocalToWorld() const;
     /// Finite even at zero scale.

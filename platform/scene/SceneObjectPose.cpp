@@ -145,4 +145,6 @@ void SceneObject::LookAt(Vector3 point, Vector3 up) {
     if (direction != Vector3()) SetRotation(LookRotation(direction, up));
 }
 
+void SceneObject::FaceTo(Vector3 point, Vector3 up) { LookAt(2.0f * Position() - point, up); }
+
 }  // namespace arshow

@@ -42,7 +42,6 @@ void ModelBasic::Hide(Action action) {
     if (!Self()->IsActive()) return;
 
     if (splash) splash->Destroy();
-    ScanStage::Instance()->HideMaskPlane();
     if (action) action();
     OnHide();
     Self()->SetActive(false);
@@ -52,7 +51,9 @@ void ModelBasic::ShowMoveAnimation(Action action) {
     isStartAnimation = false;
     whenRisen = std::move(action);
     restingPlace = IsOnImage() ? initPos : Self()->LocalPosition();
-    SetLocalPosition(*restingPlace + kRiseDistance * (IsOnImage() ? kForward : -Self()->Forward()));
+    // It comes out of the picture toward the viewer, or elsewhere from behind its own front.
+    const Vector3 back = IsOnImage() ? kForward : Self()->LocalRotation() * -kFront;
+    SetLocalPosition(*restingPlace + kRiseDistance * back);
 
     ResourcesManager::Instance()->LoadPrefab(this, "Splash", [this](const Shared<Template>& loaded) {
         // The target may have been lost while the splash was loading.
@@ -84,10 +85,9 @@ void ModelBasic::FinishRising() {
     }
     if (const Action action = std::exchange(whenRisen, {})) action();
     if (!hasGone) OnShow();
-    ScanStage::Instance()->HideMaskPlane();
 }
 
-void ModelBasic::PlaceMaskPlane(bool onImage) const {
+void ModelBasic::PlaceMaskPlane(bool onImage) {
     const auto scan = ScanStage::Instance();
     const auto parent = Self()->Parent();
     scan->SetMaskPlaneParent(onImage && isFollowDevice ? parent : nullptr);
@@ -97,15 +97,29 @@ void ModelBasic::PlaceMaskPlane(bool onImage) const {
     } else {
         const Vector3 rest = restingPlace.value();
         scan->SetMaskPlanePosition(parent ? parent->PointToWorld(rest) : rest);
-        scan->SetMaskPlaneRotation(initRotation);
+        // Across the model's front, as it stands in the world, so that it comes out where it will rest.
+        scan->SetMaskPlaneRotation(Self()->EulerAngles());
     }
     scan->ShowMaskPlane();
+    showsMaskPlane = true;
 }
 
 void ModelBasic::StopRising() {
     tween.Kill();
     // An operator's objects are shown again where they are, which must not be half-way up.
     if (restingPlace) SetLocalPosition(*std::exchange(restingPlace, {}));
+    GiveBackMaskPlane();
+}
+
+void ModelBasic::GiveBackMaskPlane() {
+    const auto stage = ScanStage::Existing();
+    if (std::exchange(showsMaskPlane, false) && stage) stage->HideMaskPlane();
+}
+
+void ModelBasic::OnDestroy() {
+    // A model that goes on its way up must not leave the plane standing for the others.
+    GiveBackMaskPlane();
+    ObjectBasic::OnDestroy();
 }
 
 const Bounds& ModelBasic::GetBounds() {

@@ -31,6 +31,7 @@ protected:
     /// Before Hide() deactivates it.
     virtual void OnHide() {}
     bool IsRising() const { return restingPlace.has_value(); }
+    void OnDestroy() override;
 
     /// In the world, round all that it draws; measured once.
     const Bounds& GetBounds();
@@ -38,14 +39,17 @@ protected:
 private:
     void ShowMoveAnimation(Action action);
     void Rise(const Template& splashTemplate);
-    void PlaceMaskPlane(bool onImage) const;
+    void PlaceMaskPlane(bool onImage);
     void StopRising();
+    void GiveBackMaskPlane();
 
     Ref<SceneObject> splash;
     Tween tween;
     Bounds bounds;
     /// The local position that a rise under way leads to.
     std::optional<Vector3> restingPlace;
+    /// The rise under way has shown the mask plane.
+    bool showsMaskPlane = false;
     Action whenRisen;
 };
 

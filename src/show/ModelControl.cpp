@@ -40,7 +40,7 @@ void ModelControl::GetRewards(bool showButton) {
     for (const auto& reward : rewards) {
         reward->Show(RewardParent(*reward, Self()), true, [reward] { reward->ShowOwnTips(); });
     }
-    HandTargetToRewards(targetName, rewardNames);
+    HandTargetToRewards(targetName, Self()->name, rewardNames);
     Self()->SetActive(false);
 }
 

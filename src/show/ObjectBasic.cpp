@@ -42,7 +42,7 @@ void ObjectBasic::GetRewards(bool showButton) {
         if (reward->targetName.empty()) reward->SetTargetName(targetName);
         reward->Show(RewardParent(*reward, Self()), true);
     }
-    HandTargetToRewards(targetName, rewardNames);
+    HandTargetToRewards(targetName, objName, rewardNames);
     if (allowHide) Self()->SetActive(false);
 }
 

@@ -2,6 +2,8 @@
 
 #include <fmt/ranges.h>
 
+#include <algorithm>
+
 #include "bridge/Commander.h"
 #include "core/Text.h"
 #include "show/IShowControlTarget.h"
@@ -65,15 +67,30 @@ std::vector<Ref<ObjectBasic>> TakeRewards(std::vector<std::string>& names, const
 }
 
 Ref<SceneObject> RewardParent(const ObjectBasic& reward, const Ref<SceneObject>& giver) {
-    return reward.isFollowDevice ? nullptr : giver->Parent();
+    if (reward.isFollowDevice) return nullptr;
+    const auto parent = giver->Parent();
+    // Under the camera the reward would stand at its own pose from the viewer, which is seldom in view; it
+    // belongs where the show stands.
+    if (parent != Camera::Main()->Self()) return parent;
+    const auto stage = ScanStage::Existing();
+    return stage ? stage->ShowRoot() : nullptr;
 }
 
-void HandTargetToRewards(const std::string& targetName, const std::vector<std::string>& rewardNames) {
+void HandTargetToRewards(const std::string& targetName, const std::string& giverName,
+                         const std::vector<std::string>& rewardNames) {
     const auto stage = ScanStage::Existing();
     if (targetName.empty() || !stage) return;
-    if (const auto target = stage->GetScanTarget(targetName)) {
-        target->Get<IShowControlTarget>()->SetAssetNameArray(rewardNames);
+    const auto target = stage->GetScanTarget(targetName);
+    if (!target) return;
+
+    const auto shows = target->Get<IShowControlTarget>();
+    std::vector<std::string> names = shows->GetAssetNameArray();
+    const auto giver = std::ranges::find(names, giverName);
+    auto at = giver == names.end() ? names.end() : names.erase(giver);
+    for (const std::string& reward : rewardNames) {
+        if (std::ranges::find(names, reward) == names.end()) at = std::next(names.insert(at, reward));
     }
+    shows->SetAssetNameArray(std::move(names));
 }
 
 }  // namespace arshow

@@ -24,10 +24,12 @@ std::vector<Ref<ObjectBasic>> FindRewards(const std::vector<std::string>& names,
 std::vector<Ref<ObjectBasic>> TakeRewards(std::vector<std::string>& names, const Ref<SceneObject>& giver);
 
 /// Where a reward appears: in its giver's frame, under the giver's parent (which is where a plane put the
-/// show, say), unless it follows the device.
+/// show, say), unless it follows the device. A giver that follows the device hands its rewards to the show:
+/// they stand where the scan put the show's objects. Empty means that the reward keeps its parent.
 Ref<SceneObject> RewardParent(const ObjectBasic& reward, const Ref<SceneObject>& giver);
 
-/// Makes a scan target show the rewards from now on, in place of what it showed.
-void HandTargetToRewards(const std::string& targetName, const std::vector<std::string>& rewardNames);
+/// Makes a scan target show the rewards from now on in place of their giver, beside the others that it shows.
+void HandTargetToRewards(const std::string& targetName, const std::string& giverName,
+                         const std::vector<std::string>& rewardNames);
 
 }  // namespace arshow

@@ -1,5 +1,7 @@
 #include "show/ScanStage.h"
 
+#include <algorithm>
+
 namespace arshow {
 
 Ref<ScanStage> ScanStage::Instance() {
@@ -19,8 +21,14 @@ Ref<SceneObject> ScanStage::GetScanTarget(const std::string& targetName) const {
     return nullptr;
 }
 
+void ScanStage::ShowMaskPlane() {
+    ++maskPlaneRises;
+    maskPlane->SetActive(true);
+}
+
 void ScanStage::HideMaskPlane() {
-    if (maskPlane) maskPlane->SetActive(false);
+    maskPlaneRises = std::max(maskPlaneRises - 1, 0);
+    if (maskPlane && maskPlaneRises == 0) maskPlane->SetActive(false);
 }
 
 }  // namespace arshow

@@ -16,8 +16,15 @@ public:
     /// Empty when there is none of that name.
     virtual Ref<SceneObject> GetScanTarget(const std::string& targetName) const;
 
+    /// Where the scan has put the show's objects, when it has put them somewhere else than under the show
+    /// manager: a plane places them at the reticle.
+    Ref<SceneObject> ShowRoot() const { return showRoot; }
+    void SetShowRoot(const Ref<SceneObject>& root) { showRoot = root; }
+
     Ref<SceneObject> MaskPlane() const { return maskPlane; }
-    void ShowMaskPlane() { maskPlane->SetActive(true); }
+    /// Each rise shows the mask plane and hides it again when it ends. Rises overlap, as a reward's does when
+    /// its giver is solved on the way up, so the plane goes only when the last one that shows it has ended.
+    void ShowMaskPlane();
     void HideMaskPlane();
     void SetMaskPlaneParent(const Ref<SceneObject>& parent) { maskPlane->SetParent(parent); }
     void SetMaskPlaneLocalPosition(Vector3 pos) { maskPlane->SetLocalPosition(pos); }
@@ -38,6 +45,8 @@ private:
     static inline Ref<ScanStage> current;
 
     Ref<SceneObject> maskPlane;
+    int maskPlaneRises = 0;
+    Ref<SceneObject> showRoot;
 };
 
 }  // namespace arshow

@@ -5,11 +5,13 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <cstring>
 #include <filesystem>
 #include <thread>
 
 #include "bridge/ErrorFormate.h"
 #include "core/Error.h"
+#include "core/Text.h"
 #include "support/Zip.h"
 
 namespace arshow {
@@ -50,6 +52,37 @@ std::string SampleCommand(const std::string& name, const std::map<std::string, s
         text = Replaced(text, from, to);
     }
     return text;
+}
+
+std::string TwoFacedModel() {
+    // Each face is wound to be seen from outside the slab.
+    const float positions[] = {-0.2f, 0, 0.1f,  0.2f, 0, 0.1f,  0.2f, 0.4f, 0.1f,  -0.2f, 0.4f, 0.1f,
+                               -0.2f, 0, -0.1f, 0.2f, 0, -0.1f, 0.2f, 0.4f, -0.1f, -0.2f, 0.4f, -0.1f};
+    const std::uint16_t corners[] = {0, 1, 2, 0, 2, 3, 4, 6, 5, 4, 7, 6};
+    std::vector<std::uint8_t> buffer(sizeof positions + sizeof corners);
+    std::memcpy(buffer.data(), positions, sizeof positions);
+    std::memcpy(buffer.data() + sizeof positions, corners, sizeof corners);
+    const auto face = [](int indices, int material) {
+        return fmt::format(R"({{"attributes": {{"POSITION": 0}}, "indices": {}, "material": {}}})", indices,
+                           material);
+    };
+    const auto unlit = [](const char* rgb) {
+        return fmt::format(R"({{"pbrMetallicRoughness": {{"baseColorFactor": [{}, 1]}},
+            "extensions": {{"KHR_materials_unlit": {{}}}}}})",
+                           rgb);
+    };
+    return fmt::format(R"({{"asset": {{"version": "2.0"}}, "extensionsUsed": ["KHR_materials_unlit"],
+        "scenes": [{{"nodes": [0]}}], "nodes": [{{"name": "Slab", "mesh": 0}}],
+        "meshes": [{{"primitives": [{}, {}]}}], "materials": [{}, {}],
+        "buffers": [{{"byteLength": {}, "uri": "data:application/octet-stream;base64,{}"}}],
+        "bufferViews": [{{"buffer": 0, "byteLength": {}}}, {{"buffer": 0, "byteOffset": {}, "byteLength": {}}}],
+        "accessors": [
+          {{"bufferView": 0, "componentType": 5126, "count": 8, "type": "VEC3",
+            "min": [-0.2, 0, -0.1], "max": [0.2, 0.4, 0.1]}},
+          {{"bufferView": 1, "componentType": 5123, "count": 6, "type": "SCALAR"}},
+          {{"bufferView": 1, "byteOffset": 12, "componentType": 5123, "count": 6, "type": "SCALAR"}}]}})",
+                       face(1, 0), face(2, 1), unlit("1, 0, 0"), unlit("0, 0, 1"), buffer.size(),
+                       Base64(buffer), sizeof positions, sizeof positions, sizeof corners);
 }
 
 TestData::TestData() {

@@ -60,6 +60,10 @@ public:
     std::vector<std::string> Errors() const;
 };
 
+/// A glTF model, a slab 0.4 wide and tall standing on its origin, whose front (+z, as glTF has it) is unlit
+/// red and whose back is unlit blue.
+std::string TwoFacedModel();
+
 /// An asset's JSON, at the origin at scale 1 unless `more` (further members) says otherwise.
 std::string AssetJson(const std::string& name, const std::string& type, const std::string& info,
                       const std::string& more = "");

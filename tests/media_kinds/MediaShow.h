@@ -28,8 +28,12 @@ protected:
     std::string InRoute(const std::string& name) const { return play.Path("resource/sample/" + name); }
 
     /// The screen point of a place on the object, whose plane goes from -0.5 to 0.5.
-    Vector2 PointOn(float x, float y) const { return Project(play.Object("it")->PointToWorld({x, y, 0})); }
-    Color SeenOn(float x, float y) const { return PixelAt(Graphics::Get().ReadScreen(), PointOn(x, y)); }
+    Vector2 PointOn(float x, float y, const std::string& object = "it") const {
+        return Project(play.Object(object)->PointToWorld({x, y, 0}));
+    }
+    Color SeenOn(float x, float y, const std::string& object = "it") const {
+        return PixelAt(Graphics::Get().ReadScreen(), PointOn(x, y, object));
+    }
 
     /// The tip line's text, or "" while it is hidden.
     std::string Tip() const { return play.IsShown("Canvas/Tips") ? play.Text("Canvas/Tips") : ""; }

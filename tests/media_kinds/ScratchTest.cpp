@@ -27,12 +27,12 @@ protected:
     Ref<TouchClearTexture> Mask() const { return play.Object("it")->GetBelow<TouchClearTexture>(Among::All); }
 
     /// One stroke across for each height, without lifting the finger at the end.
-    void Rub(std::initializer_list<float> heights) {
-        play.Press(PointOn(-0.45f, *heights.begin()));
+    void Rub(std::initializer_list<float> heights, const std::string& object = "it") {
+        play.Press(PointOn(-0.45f, *heights.begin(), object));
         float side = -0.45f;
         for (const float height : heights) {
-            play.Move(PointOn(side, height), 0);
-            play.Move(PointOn(side = -side, height), 0.3f);
+            play.Move(PointOn(side, height, object), 0);
+            play.Move(PointOn(side = -side, height, object), 0.3f);
         }
     }
 };
@@ -72,6 +72,26 @@ TEST_F(Scratch, RubbingIsKeptWhileHiddenAndMeasuredWhenTheFingerLifts) {
     EXPECT_EQ(Tip(), "cleared");
     EXPECT_THAT(SeenOn(0, -0.48f), NearColor(kGreen));
     EXPECT_TRUE(TapPasses());
+}
+
+TEST_F(Scratch, RubbingOneCardLeavesTheOneBesideItAsItWas) {
+    const auto card = [](const std::string& name, const std::string& x) {
+        return AssetJson(
+            name, "cleartexture",
+            R"({"showFileName": "under.png", "maskFileName": "mask.png", "clearFinishTips": "cleared"})",
+            R"("position": ")" + x + R"(,0,-0.01", "scale": "0.5")");
+    };
+    play.Start(PosterCommand({card("left", "-0.3"), card("right", "0.3")}, R"("left", "right")"));
+    play.FacePoster();
+    Rub({0.38f, 0.15f, -0.08f, -0.3f}, "left");
+    EXPECT_TRUE(play.Object("left")->Get<AudioSource>()->IsPlaying());
+    EXPECT_FALSE(play.Object("right")->Get<AudioSource>()->IsPlaying());
+    play.Lift();
+    play.Wait(1.2f);
+    EXPECT_THAT(SeenOn(0, 0, "left"), NearColor(kGreen));
+    EXPECT_THAT(SeenOn(0, 0, "right"), NearColor(kBlue));
+    EXPECT_TRUE(play.Object("left")->GetBelow<TouchClearTexture>(Among::All)->clearFinished);
+    EXPECT_FALSE(play.Object("right")->GetBelow<TouchClearTexture>(Among::All)->clearFinished);
 }
 
 TEST_F(Scratch, TheEraserIsADiscOnAPrivateCopy) {

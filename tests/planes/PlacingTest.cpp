@@ -1,6 +1,8 @@
 #include "planes/PlanePlay.h"
+#include "render/Graphics.h"
 #include "support/MediaFiles.h"
 #include "support/Near.h"
+#include "support/Pixels.h"
 
 namespace arshow {
 namespace {
@@ -32,6 +34,37 @@ TEST(Placing, TheShowStandsUprightOnTheFloorAndFacesTheUser) {
         EXPECT_FALSE(play.IsShown("PlaneTarget") || play.IsShown("TipAnimator") || play.IsShown("Hand"));
         EXPECT_THAT(play.Errors(), IsEmpty());
     }
+}
+
+TEST(Placing, AModelRisesOutOfTheMaskWhereItWillStand) {
+    PlanePlay play;
+    play.AddFile("slab.gltf", TwoFacedModel());
+    play.Start(PosterCommand(
+        {AssetJson("slab", "gltf", R"({"modelName": "slab.gltf", "isStartAnimation": true})",
+                   R"("position": "0.1,0,0")")},
+        R"("slab")",
+        R"("scanMode": "PlaneTrack", "scanInfo": {"planeType": "horizontal", "assetName": ["slab"]})"));
+    play.Aim({1, 0, 1});
+    play.Tap(kBareScreen);
+    const auto slab = play.Object("slab");
+    const Vector3 place = play.Object("AllObjects")->PointToWorld({0.1f, 0, 0});
+    // The show faces the user, so the far side is along its forward axis.
+    const Vector3 away = play.Object("AllObjects")->Forward();
+    const auto red = [&] {
+        return CountPixels(Graphics::Get().ReadScreen(),
+                           [](Color color) { return IsNearColor(color, kRed); });
+    };
+    // For the first half of the rise it is still behind the mask, on the far side of its place.
+    for (int frame = 0; frame < 30; ++frame) {
+        ASSERT_TRUE(slab->IsShown()) << frame;
+        EXPECT_THAT(Normalized(slab->Position() - place), IsCloseTo(away, 0.01f)) << frame;
+        EXPECT_EQ(red(), 0) << frame;
+        play.Wait();
+    }
+    play.Wait(1.5f);
+    EXPECT_THAT(slab->Position(), IsCloseTo(place, 0.01f));
+    EXPECT_GT(red(), 100);
+    EXPECT_FALSE(play.IsShown("MaskPlane"));
 }
 
 TEST(Placing, TheReticleGivesWayToTheTipWhenItLeavesTheView) {
@@ -92,6 +125,29 @@ TEST(Placing, ARewardAppearsBesideItsGiverTwoMetresFromWhereTrackingStarted) {
         EXPECT_THAT(play.Object("gem")->Up(), IsCloseTo(all->Up(), 0.001f));
         EXPECT_THAT(play.Errors(), IsEmpty());
     }
+}
+
+TEST(Placing, ARewardOfAnObjectThatFollowsTheDeviceAppearsInThePlacedShow) {
+    PlanePlay play;
+    play.AddFile("slab.gltf", TwoFacedModel());
+    const auto slab = [](const char* name, const char* more) {
+        return AssetJson(name, "gltf", R"({"modelName": "slab.gltf"})", more);
+    };
+    play.Start(PosterCommand(
+        {slab("giver", R"("isFollowDevice": true, "position": "0,-0.2,0.8", "rewards": ["prize"])"),
+         slab("prize", R"("position": "0.3,0,0")")},
+        R"("giver")",
+        R"("scanMode": "PlaneTrack", "scanInfo": {"planeType": "horizontal", "assetName": ["giver"]})"));
+    play.Aim({1.2f, 0, 1.6f});
+    play.Tap(kBareScreen);
+    play.Tap("giver");
+    ASSERT_TRUE(play.IsShown("prize"));
+    EXPECT_THAT(play.Object("prize")->Position(),
+                IsCloseTo(play.Object("AllObjects")->PointToWorld({0.3f, 0, 0}), 0.01f));
+    const Vector2 seen = Project(play.Object("prize")->Position());
+    EXPECT_TRUE(seen.x > 0 && seen.y > 0 && seen.x < 180 && seen.y < 320) << seen.x << ", " << seen.y;
+    play.Tap("prize");
+    play.Await("UNITY_GOODGAME_BACK");
 }
 
 TEST(Placing, AChestsPrizesComeOutTurnedAsTheChestIs) {

@@ -30,7 +30,7 @@ TEST_F(Behaviour, TurnersTurnAsTheyAreSet) {
     const float before = Object("Spinning")->LocalEulerAngles().y;
     Wait(1);
     EXPECT_NEAR(DeltaDegrees(before, Object("Spinning")->LocalEulerAngles().y), 90, 0.1f);
-    EXPECT_THAT(Object("Watching")->Forward(),
+    EXPECT_THAT(Object("Watching")->Front(),
                 IsCloseTo(glm::normalize(Camera::Main()->Self()->Position() - Object("Watching")->Position()),
                           0.01f));
 

@@ -33,9 +33,11 @@ std::string Box(const std::string& name, const std::string& more = "", const std
 struct Show : testing::Test, Play {
     Show() { AddBundle("box", kRedBox); }
 
-    int RedPixels() const {
-        return CountPixels(desktop.player.ReadScreen(), [](Color color) { return IsNearColor(color, kRed); });
+    int PixelsOf(Color wanted) const {
+        return CountPixels(desktop.player.ReadScreen(),
+                           [&](Color color) { return IsNearColor(color, wanted); });
     }
+    int RedPixels() const { return PixelsOf(kRed); }
 };
 
 TEST_F(Show, AFaultyAssetGivesOneErrorThatNamesIt) {
@@ -163,6 +165,21 @@ TEST_F(Show, AChainOfRewardsSurvivesLosingThePoster) {
     Await("UNITY_GOODGAME_BACK");
 }
 
+TEST_F(Show, SolvingOneObjectOnAPosterLeavesTheOthersFollowingIt) {
+    Start(PosterCommand({Box("a", R"("rewards": ["c"])"), Box("b", R"("position": "0.5,0,0")"),
+                         Box("c", R"("position": "-0.5,0,0")")},
+                        R"("a", "b")"));
+    FacePoster();
+    Tap("a");
+    ASSERT_TRUE(IsShown("b") && IsShown("c"));
+    TurnAway();
+    EXPECT_FALSE(IsShown("b") || IsShown("c"));
+    EXPECT_TRUE(IsShown("Canvas/Line"));
+    FacePoster();
+    EXPECT_TRUE(IsShown("b") && IsShown("c"));
+    EXPECT_FALSE(IsShown("a"));
+}
+
 TEST_F(Show, AModelRisesThroughTheMaskOnce) {
     Start(PosterCommand(
         {Box("a", R"("position": "0.1,0,-0.2", "tips": "here")", R"(, "isStartAnimation": true)")},
@@ -178,6 +195,28 @@ TEST_F(Show, AModelRisesThroughTheMaskOnce) {
     EXPECT_THAT(Object("a")->LocalPosition(), IsCloseTo({0.1f, 0, -0.2f}));
     EXPECT_TRUE(IsShown("Canvas/Tips"));
     EXPECT_FALSE(IsShown("MaskPlane"));
+}
+
+TEST_F(Show, AModelShowsItsFrontAndTurnsItToTheCameraWhenAsked) {
+    AddFile("slab.gltf", TwoFacedModel());
+    for (const bool looks : {false, true}) {
+        SCOPED_TRACE(looks);
+        Start(PosterCommand(
+            {AssetJson("slab", "gltf",
+                       fmt::format(R"({{"modelName": "slab.gltf", "isLookCamera": {}}})", looks),
+                       R"("position": "0,-0.2,-0.3", "scale": "0.6")")},
+            R"("slab")"));
+        Wait(1);
+        FacePoster();
+        EXPECT_GT(PixelsOf(kRed), 300);
+        EXPECT_EQ(PixelsOf(kBlue), 0);
+    }
+    Walk(Vector3(0.8f, 1.2f, 3.1f), Vector3(0, 1.5f, 3.99f), 0);
+    Wait(0.3f);
+    const auto slab = Object("slab");
+    const Vector3 toCamera = Camera::Main()->Self()->Position() - slab->Position();
+    EXPECT_GT(glm::dot(slab->Front(), Normalized(toCamera)), 0.999f);
+    EXPECT_EQ(PixelsOf(kBlue), 0);
 }
 
 TEST_F(Show, AModelHiddenBeforeItsRiseHasEndedStaysHiddenAndInPlace) {
@@ -210,6 +249,25 @@ TEST_F(Show, AModelThatPassesWhileItRisesDoesNotComeBack) {
     }
     EXPECT_FALSE(cameBack || IsShown("MaskPlane"));
     EXPECT_EQ(Text("Canvas/Tips"), "reward");
+}
+
+TEST_F(Show, TheMaskStandsUntilTheLastRiseThatUsesItHasEnded) {
+    // The reward begins to rise half-way through its giver's rise.
+    Start(PosterCommand({Box("a", R"("rewards": ["b"])", R"(, "isStartAnimation": true, "autoPassTime": 1)"),
+                         Box("b", "", R"(, "isStartAnimation": true)")},
+                        R"("a")"));
+    FacePoster();
+    int risingFrames = 0;
+    for (int frame = 0; frame < 120; ++frame) {
+        Wait();
+        if (!IsShown("b") || Object("b")->LocalPosition().z < 0.2f) continue;
+        ++risingFrames;
+        EXPECT_TRUE(IsShown("MaskPlane")) << frame;
+        EXPECT_EQ(RedPixels(), 0) << frame;
+    }
+    EXPECT_GT(risingFrames, 30);
+    EXPECT_FALSE(IsShown("MaskPlane"));
+    EXPECT_GT(RedPixels(), 500);
 }
 
 TEST_F(Show, AChestNeedsNoMoreThanItsLid) {
@@ -248,6 +306,21 @@ TEST_F(Show, AnObjectThatFollowsTheDeviceStaysWhenThePosterGoes) {
     EXPECT_EQ(Object("a")->Parent(), Camera::Main()->Self());
     EXPECT_GT(RedPixels(), 500);
     EXPECT_FALSE(IsShown("Canvas/Line"));
+}
+
+TEST_F(Show, ARewardOfAnObjectThatFollowsTheDeviceAppearsOnThePoster) {
+    Start(PosterCommand(
+        {Box("giver", R"("isFollowDevice": true, "position": "0,-0.1,0.6", "rewards": ["prize"])"),
+         Box("prize", R"("position": "0.3,0,-0.2")")},
+        R"("giver")"));
+    Wait(1);
+    FacePoster();
+    Tap("giver");
+    ASSERT_TRUE(IsShown("prize"));
+    EXPECT_THAT(Object("prize")->Position(), IsCloseTo({0.3f, 0, -0.2f}, 0.01f));
+    EXPECT_GT(RedPixels(), 500);
+    Tap("prize");
+    Await("UNITY_GOODGAME_BACK");
 }
 
 TEST_F(Show, TheAutoPassTimeRunsOnlyWhileTheModelIsShown) {

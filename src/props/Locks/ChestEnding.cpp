@@ -92,7 +92,7 @@ void ChestEnding::ReleaseRewards() {
 
     // Until now the target has shown and hidden the prop, with the rewards in it. It may be lost at this
     // moment.
-    HandTargetToRewards(prop->targetName, registeredNames);
+    HandTargetToRewards(prop->targetName, prop->objName, registeredNames);
     if (prop->GetActive()) return;
     for (const auto& object : FindRewards(registeredNames, prop->Name())) object->Hide();
 }

@@ -45,6 +45,7 @@ void PlaneTarget::Place() {
 
     const auto allObjects = SceneObject::Create("AllObjects");
     allObjects->SetWorldPose({Self()->Position(), FromEuler(Self()->EulerAngles() - 90.0f * kRight)});
+    PlaneTrackManagerBasic::Instance()->SetShowRoot(allObjects);
     for (const auto& object : ShowObjects())
         object->Show(object->isFollowDevice ? nullptr : allObjects, true);
     PlaneUIControl::Instance()->CloseHand();

@@ -40,7 +40,8 @@ private:
     Space space = Space::World;
 };
 
-/// Keeps its object's forward axis on a point, the main camera by default.
+/// Keeps its object's front turned to a point, the main camera by default, so that the viewer sees what it
+/// shows.
 class LookAtCamera final : public Component {
 public:
     void Fields(FieldList& fields) override;
@@ -49,7 +50,7 @@ public:
 
 protected:
     void Awake() override;
-    void Update() override { Self()->LookAt(point->Position()); }
+    void Update() override { Self()->FaceTo(point->Position()); }
 };
 
 /// Turns its object about the vertical as one finger circles it on the screen.

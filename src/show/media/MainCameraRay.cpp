@@ -33,7 +33,7 @@ void MainCameraRay::Report(const Finger& finger) {
     if (!isTouch || !isStart) return;
     const Ray ray = Camera::Main()->ScreenRay(finger.position);
     if (const auto hit = Physics::Get().Raycast(ray, {.maxDistance = kReach}))
-        rayHitTextureCoord.Raise(hit->textureCoord);
+        rayHitTextureCoord.Raise(hit->textureCoord, hit->collider->Self());
 }
 
 }  // namespace arshow

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "animation/Tween.h"
 #include "core/Error.h"
@@ -35,12 +36,16 @@ void TouchClearTexture::Awake() {
     audioSource->clip = audioClips[kScratching];
 
     mainCameraRay = Camera::Main()->GetOrAdd<MainCameraRay>();
+    // Each card hears only the fingers that rub it, and measures itself only when one of those lifts.
     mainCameraRay->touchEvent.ListenWhileEnabled(this, [this](bool down) {
-        if (IsScratchable()) ClearStop(down);
+        if (!down && std::exchange(rubbed, false) && IsScratchable()) ClearStop(down);
     });
-    mainCameraRay->rayHitTextureCoord.ListenWhileEnabled(this, [this](Vector2 point) {
-        if (IsScratchable()) CheckPoint(point);
-    });
+    mainCameraRay->rayHitTextureCoord.ListenWhileEnabled(
+        this, [this](Vector2 point, const Ref<SceneObject>& surface) {
+            if (surface != Self() || !IsScratchable()) return;
+            rubbed = true;
+            CheckPoint(point);
+        });
 }
 
 void TouchClearTexture::SetTexture(const Shared<PictureTexture>& picture) {

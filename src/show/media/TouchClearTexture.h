@@ -43,6 +43,8 @@ private:
     Shared<PictureTexture> texture;
     float textureWidth = 0;
     float textureHeight = 0;
+    /// A finger has rubbed this mask since the last one lifted.
+    bool rubbed = false;
     /// How many texels were not clear at first, and how many of those have been cleared.
     int maxColorA = 0;
     int colorA = 0;

@@ -55,12 +55,11 @@ void VideoPlayer::Prepare() {
         [this](const std::string& failure) { ReportFailure(failure); });
 }
 
-void VideoPlayer::ReportFailure(const std::string& failure) const {
-    // A missing file is the caller's to notice, as with pictures and sounds; a broken one is an error.
+void VideoPlayer::ReportFailure(const std::string& failure) {
     const std::string name = clip ? clip->name : PathOf(url);
-    if (!clip && !FileExists(name)) return LogWarning("The video cannot be played: {}", failure);
     const std::string reason = failure.starts_with(name + ": ") ? failure.substr(name.size() + 2) : failure;
     LogError("The video {} cannot be played: {}", name, reason);
+    failed.Raise();
 }
 
 void VideoPlayer::Begin(video::TimedFrame first) {

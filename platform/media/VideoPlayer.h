@@ -15,8 +15,7 @@ struct TimedFrame;
 }  // namespace video
 
 /// Plays a video file with its sound, in game time. Frames are decoded ahead on workers. Hiding the object
-/// pauses it. A video that cannot be read logs an error that names it, a missing file only a warning, and
-/// neither raises anything.
+/// pauses it. A video that cannot be read, or is missing, logs an error that names it and raises `failed`.
 class VideoPlayer final : public Component {
 public:
     VideoPlayer();
@@ -60,6 +59,8 @@ public:
     Event<int> frameReady;
     /// At the end of every pass, also when a loop starts over.
     Event<> passEnded;
+    /// Once the video has turned out not to be readable, at first or later on.
+    Event<> failed;
 
 protected:
     void OnEnable() override;
@@ -71,7 +72,7 @@ private:
     bool HasVideo() const { return clip || !url.empty(); }
     void SetVideo(std::string address, Shared<VideoClip> video);
     void Begin(video::TimedFrame first);
-    void ReportFailure(const std::string& failure) const;
+    void ReportFailure(const std::string& failure);
 
     std::string url;
     Shared<VideoClip> clip;

@@ -9,10 +9,16 @@ namespace {
 
 using Decoder = std::function<Shared<Resource>(Bytes content, const std::string& fileName)>;
 
-/// The job that reads the file at an address and decodes it.
-std::function<Shared<Resource>()> FromFile(const std::string& address, Decoder decode) {
-    return [path = PathOf(address), decode = std::move(decode)]() -> Shared<Resource> {
-        if (!FileExists(path)) return nullptr;
+/// A missing bundle is its show's to report, by the asset that needs it; a picture or a sound that cannot be
+/// read is an error that names the file.
+enum class WhenMissing { AnswerNothing, Fail };
+
+/// The job that reads the file at an address and decodes it. Only a regular file is read, so that a pipe
+/// cannot hold a load up.
+std::function<Shared<Resource>()> FromFile(const std::string& address, Decoder decode,
+                                           WhenMissing whenMissing = WhenMissing::Fail) {
+    return [path = PathOf(address), decode = std::move(decode), whenMissing]() -> Shared<Resource> {
+        if (whenMissing == WhenMissing::AnswerNothing && !FileExists(path)) return nullptr;
         const std::string fileName = path.substr(path.rfind('/') + 1);
         Shared<Resource> resource = decode(ReadFile(path), fileName);
         resource->name = StemOf(fileName);
@@ -24,7 +30,8 @@ std::function<Shared<Resource>()> FromFile(const std::string& address, Decoder d
 
 Routine AssetBundleAsset::Load() {
     return LoadWith(FromFile(
-        Path, [](Bytes zip, const std::string& name) { return Make<Bundle>(std::move(zip), name); }));
+        Path, [](Bytes zip, const std::string& name) { return Make<Bundle>(std::move(zip), name); },
+        WhenMissing::AnswerNothing));
 }
 
 void AssetBundleAsset::OnFailure() { LogInfo("AssetBundleAsset.Load request.completed isError"); }

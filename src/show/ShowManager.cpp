@@ -58,6 +58,8 @@ std::vector<std::string> ShowManager::CreateAssets(const std::vector<JsonObject>
             const std::string what = fmt::format("assets[{}]", index);
             const auto asset = j[index].As<Asset>(what);
             RequireShortId(asset.assetName, what + ".assetName");
+            if (asset.assetName.empty())
+                LogError("{}.assetName is missing: nothing can show the asset", what);
             names.push_back(asset.assetName);
             CreateFactory(asset);
         });

@@ -62,6 +62,10 @@ public:
 
     bool IsCreateCompleted() const { return isCreateCompleted; }
 
+    /// Tells the host that the object of that asset lacks a file it cannot do without, and ends a task that
+    /// is being played: a template, a model, or a medium's picture, sound or video.
+    static void ReportMissingTemplate(const std::string& objname);
+
     /// Raised once, when as many objects are registered as the command has assets. The last object gets its
     /// kind's settings only afterwards.
     LoadEvent CreateCompleted;
@@ -79,7 +83,6 @@ private:
         int order = 0;
     };
 
-    static void ReportMissingTemplate(const std::string& objname);
     static void ReportMissingObject(const std::string& objname);
     void Adopt(const Ref<ObjectBasic>& object, const Asset& asset, bool hide);
 

@@ -79,7 +79,7 @@ TEST(CollectingPictures, AnUnnamedPictureIsReportedAndTheSceneStays) {
     Operator user;
     user.Collect({Model("gem")}, "", R"("scanInfo": {"images": [{"imageName": ""}]})");
     EXPECT_THAT(user.Sent("U3d_DebugLog"), testing::ElementsAre("Recognition image loading failed"));
-    EXPECT_THAT(user.Errors(), testing::ElementsAre(HasSubstr("recognition picture \"\"")));
+    EXPECT_THAT(user.Errors(), testing::ElementsAre(HasSubstr("scanInfo.images[0].imageName is missing")));
     EXPECT_TRUE(user.IsShown("Canvas/Line"));
 }
 

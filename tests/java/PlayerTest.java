@@ -10,6 +10,8 @@ public class PlayerTest {
     static final int WIDTH = 90, HEIGHT = 160;
     static final float[] LENS = {100, 100, WIDTH / 2, HEIGHT / 2};
     static final String CHECK = "{\"scanMode\": \"CheckDevice\"}";
+    /** The star of show() on the sample's poster. */
+    static final String POSTER = "{\"images\": [{\"imageName\": \"poster.jpg\", \"assetName\": [\"star\"]}]}";
     static String dataFolder;
 
     final List<String> messages = new ArrayList<>();
@@ -28,7 +30,7 @@ public class PlayerTest {
     void StartsAndStopsManyTimes() {
         for (int round = 0; round < 20; round++) {
             try (Player started = start()) {
-                send(show("ImageTrack", "{}", "0,0,1"));
+                send(show("ImageTrack", POSTER, "0,0,1"));
                 await("UNITY_LOADFINISH");
                 frames(2);
             }
@@ -80,7 +82,7 @@ public class PlayerTest {
             assert errors.size() == 1 && errors.get(0).contains("no method void U3d_CheckDevice") : errors;
 
             onStatus = status -> { throw new ArithmeticException("坏"); };
-            send(show("ImageTrack", "{}", "0"));
+            send(show("ImageTrack", POSTER, "0"));
             frames(10);
             assert errors.size() == 2 && errors.get(1).contains("ArithmeticException: 坏") : errors;
         }
@@ -94,7 +96,7 @@ public class PlayerTest {
     void CarriesTextUnchanged() {
         String name = "灯塔\uD83D\uDE00\uD840\uDC0B";
         try (Player started = start()) {
-            send(show("ImageTrack", "{}", "0").replace("star\",", name + "\\u0000\",").replace("gltf", "simplemodel")
+            send(show("ImageTrack", POSTER, "0").replace("star\",", name + "\\u0000\",").replace("gltf", "simplemodel")
                     .replace("star.glb", "none"));
             await(name + "\0文件不存在，请联系管理员。");
         }
@@ -105,7 +107,7 @@ public class PlayerTest {
         try (Player started = start()) {
             onStatus = status -> {
                 assert Thread.currentThread() == playerThread;
-                if (status.equals("UNITY_BROKEN")) send(show("ImageTrack", "{}", "0"));
+                if (status.equals("UNITY_BROKEN")) send(show("ImageTrack", POSTER, "0"));
             };
             player.setPaused(true);
             CompletableFuture.runAsync(() -> send(show("PlaneMotionTrack", "{}", "0"))).join();

@@ -48,16 +48,24 @@ TEST(LocationMode, AnObjectThatFollowsTheDeviceKeepsItsMetres) {
     EXPECT_FALSE(FindByPath("Canvas/Arrow"));
 }
 
-TEST(LocationMode, WithoutAFixNothingIsShown) {
-    for (const std::string service : {"Off", "Fails", "TimesOut"}) {
-        Play play({.camera = R"({"device": {"location": ")" + service + R"("}})", .screen = {32, 32}});
+TEST(LocationMode, WithoutAFixTheHostHearsWhyAndTheUserIsShownAWayOut) {
+    const std::pair<std::string, const char*> cases[] = {
+        {"Off", "switched off"}, {"Fails", "Unable to determine"}, {"TimesOut", "timed out"}};
+    for (const auto& [service, why] : cases) {
+        SCOPED_TRACE(service);
+        Play play({.camera = R"({"device": {"location": ")" + service + R"("}})", .screen = {180, 320}});
         const LogCatcher log;
         play.Start(SampleCommand("location"));
-        play.Wait(service == "TimesOut" ? 21 : 3);
-        EXPECT_FALSE(play.IsShown("balloon")) << service;
-        EXPECT_EQ(play.Text("DebugText").ends_with("\nUnable to determine device location"),
-                  service == "Fails");
+        for (int frame = 0; frame < 25 * 30 && !FindByPath("Failure"); ++frame) play.Wait();
+
+        EXPECT_EQ(play.Text("Failure/ErrorMessage"), "Unable to determine device location");
+        EXPECT_TRUE(play.IsShown("Failure/Quit"));
+        EXPECT_THAT(play.Errors(), ElementsAre(HasSubstr(why)));
+        EXPECT_FALSE(play.IsShown("balloon"));
+        EXPECT_EQ(play.Text("DebugText").ends_with("\nUnable to determine device location"), service == "Fails");
         EXPECT_EQ(std::ranges::count(log.Infos(), "Timed out"), service == "TimesOut");
+        play.Await("UNITY_BROKEN", 1);
+        EXPECT_THAT(play.Statuses(), ElementsAre("UNITY_LOADFINISH", "UNITY_BROKEN"));
     }
 }
 

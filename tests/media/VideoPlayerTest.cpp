@@ -130,19 +130,22 @@ TEST_F(Video, AListenerMayRewindOrReplaceIt) {
     EXPECT_FALSE(player->IsPrepared());
 }
 
-TEST_F(Video, ABrokenFileIsAnErrorAndAMissingOneAWarningAndNeitherRaisesAnything) {
+TEST_F(Video, ABrokenOrMissingFileIsAnErrorThatNamesItAndRaisesFailedOnce) {
+    int failures = 0;
     player->prepared.Listen(player, [] { ADD_FAILURE(); });
+    player->failed.Listen(player, [&] { ++failures; });
     Prepare(folder.Write("bad.mp4", "not a video"));
     player->Play();
     Frames(5);
     EXPECT_FALSE(player->IsPrepared());
     EXPECT_THAT(log.Errors(), ElementsAre(testing::HasSubstr("bad.mp4")));
+    EXPECT_EQ(failures, 1);
 
     Prepare(folder.Path("none.mp4"));
     Frames(5);
     EXPECT_FALSE(player->IsPrepared());
-    EXPECT_THAT(log.Errors(), testing::SizeIs(1));
-    EXPECT_THAT(log.Warnings(), ElementsAre(testing::HasSubstr("none.mp4")));
+    EXPECT_THAT(log.Errors(), ElementsAre(testing::HasSubstr("bad.mp4"), testing::HasSubstr("none.mp4")));
+    EXPECT_EQ(failures, 2);
     log.entries.clear();
 }
 

@@ -1,10 +1,11 @@
+#include <sys/stat.h>
+
 #include <filesystem>
 
 #include "Language/LanguageManager.h"
 #include "media/Media.h"
 #include "media/VideoPlayer.h"
 #include "media_kinds/MediaShow.h"
-#include "show/ShowManager.h"
 
 namespace arshow {
 namespace {
@@ -102,14 +103,34 @@ TEST_F(MediaShow, TheCameraPictureShowsThroughTheClearPartOfAVideo) {
     EXPECT_FALSE(IsNearColor(through, kRed, 60));
 }
 
-TEST_F(MediaShow, AVideoThatCannotBePreparedStaysUnseenAndUntouchable) {
-    Show("video", R"("fileName": "missing.mp4")");
-    play.Tap("it");
-    play.Wait(0.1f);
-    EXPECT_FALSE(TapPasses());
-    EXPECT_FALSE(play.Object("it/Quad")->Get<Renderer>()->IsEnabled());
-    EXPECT_EQ(play.Text("Canvas/Tips"), LanguageManager::Instance()->GetVideoLoadingTip());
-    EXPECT_THAT(play.Errors(), IsEmpty());
+/// Sends a show of "it" alone and waits for its end, which names the object to the host. Tells whether the
+/// host heard of `file` in one error.
+bool EndsForWantOf(Play& play, const std::string& kind, const std::string& info, const std::string& file) {
+    const std::size_t errors = play.Errors().size();
+    play.Command(PosterCommand({AssetJson("it", kind, "{" + info + "}")}, R"("it")"));
+    play.Await("UNITY_BACK");
+    EXPECT_EQ(play.Sent("U3d_DebugLog").back(),
+              "it the file does not exist, please contact the administrator.");
+    const auto all = play.Errors();
+    return all.size() == errors + 1 && all.back().find(file) != std::string::npos;
+}
+
+TEST_F(MediaShow, AMediumWithoutAFileItNeedsIsNamedToTheHostAndEndsAsAMissingTemplate) {
+    MakeCountingVideo(InRoute("good.mp4"), 30);
+    ASSERT_EQ(mkfifo(InRoute("pipe.png").c_str(), 0600), 0);
+    ASSERT_EQ(mkfifo(InRoute("pipe.mp4").c_str(), 0600), 0);
+    std::filesystem::create_directory(InRoute("folder.ogg"));
+    const std::tuple<const char*, std::string, const char*> cases[] = {
+        {"video", R"("fileName": "missing.mp4")", "missing.mp4"},
+        {"transparentvideo", R"("fileName": "pipe.mp4")", "pipe.mp4"},
+        {"texture", R"("fileName": "missing.png")", "missing.png"},
+        {"texture", R"("fileName": "pipe.png")", "pipe.png"},
+        {"audio", R"("fileName": "missing.mp3")", "missing.mp3"},
+        {"audio", R"("fileName": "folder.ogg")", "folder.ogg"},
+        {"cleartexture", R"("maskFileName": "poster.jpg", "showFileName": "pipe.png")", "pipe.png"},
+        {"clearvideo", R"("maskFileName": "poster.jpg", "showFileName": "missing.mp4")", "missing.mp4"},
+        {"cleartransparentvideo", R"("maskFileName": "poster.jpg", "showFileName": "pipe.mp4")", "pipe.mp4"}};
+    for (const auto& [kind, info, file] : cases) EXPECT_TRUE(EndsForWantOf(play, kind, info, file)) << kind;
 }
 
 TEST_F(MediaShow, AVideoThatCannotBeReadIsReportedByName) {
@@ -117,15 +138,11 @@ TEST_F(MediaShow, AVideoThatCannotBeReadIsReportedByName) {
     const std::pair<const char*, std::string> cases[] = {{"empty.mp4", ""},
                                                          {"garbage.mp4", std::string(5000, 'x')},
                                                          {"cut.mp4", good.substr(0, good.size() / 3)}};
-    std::size_t errors = 0;
     for (const auto& [name, content] : cases) {
         play.AddFile(name, content);
         for (const char* kind : {"video", "transparentvideo"}) {
-            Show(kind, fmt::format(R"("fileName": "{}")", name));
-            play.Wait(0.2f);
-            EXPECT_FALSE(play.Object("it")->Get<VideoPlayer>()->IsPrepared()) << name;
-            ASSERT_THAT(play.Errors(), SizeIs(++errors)) << name << " as " << kind;
-            EXPECT_THAT(play.Errors().back(), HasSubstr(name));
+            EXPECT_TRUE(EndsForWantOf(play, kind, fmt::format(R"("fileName": "{}")", name), name))
+                << name << " as " << kind;
         }
     }
 }
@@ -133,44 +150,28 @@ TEST_F(MediaShow, AVideoThatCannotBeReadIsReportedByName) {
 TEST_F(MediaShow, APictureThatDecodesWithErrorsIsReportedByName) {
     const std::string poster = ReadText(SamplePath("route/poster.jpg"));
     play.AddFile("cut.jpg", poster.substr(0, poster.size() / 2));
-    Show("texture", R"("fileName": "cut.jpg", "sizeRule": "2")");
-    EXPECT_THAT(play.Errors(), ElementsAre(HasSubstr("cut.jpg")));
+    EXPECT_TRUE(EndsForWantOf(play, "texture", R"("fileName": "cut.jpg", "sizeRule": "2")", "cut.jpg"));
 }
 
-TEST_F(MediaShow, AVideoOutsideTheRouteIsRefused) {
+TEST_F(MediaShow, AFileOutsideTheRouteIsRefusedByName) {
     MakeCountingVideo(play.Path("resource/outside.mp4"), 2);
-    Show("video", R"("fileName": "../outside.mp4")");
-    EXPECT_FALSE(play.Object("it")->Get<VideoPlayer>()->IsPrepared());
-    EXPECT_THAT(play.Errors(), ElementsAre(HasSubstr("../outside.mp4")));
-}
-
-TEST_F(MediaShow, AFileThatALinkLeadsOutOfTheRouteIsRefusedByName) {
     const std::string outside = MakeCountingVideo(play.Path("outside/clip.mp4"), 2);
     std::filesystem::create_symlink("/", InRoute("outdir"));
     std::filesystem::create_symlink("/dev/zero", InRoute("endless.ogg"));
-    const std::pair<const char*, std::string> cases[] = {{"audio", "endless.ogg"}, {"video", "outdir" + outside}};
+    const std::pair<const char*, std::string> cases[] = {
+        {"video", "../outside.mp4"}, {"audio", "endless.ogg"}, {"video", "outdir" + outside}};
     for (const auto& [kind, name] : cases) {
-        const std::size_t errors = play.Errors().size();
-        Show(kind, fmt::format(R"("fileName": "{}")", name));
-        EXPECT_THAT(play.Errors(), SizeIs(errors + 1)) << kind;
-        EXPECT_THAT(play.Errors().back(), HasSubstr(name)) << kind;
+        EXPECT_TRUE(EndsForWantOf(play, kind, fmt::format(R"("fileName": "{}")", name), name)) << kind;
     }
 }
 
-TEST_F(MediaShow, AMissingSoundOrPictureCanStillBePassed) {
-    Show("audio", R"("fileName": "missing.mp3", "autoPlay": true, "passLevelCount": 1)");
-    EXPECT_TRUE(TapPasses());
-    Show("texture", R"("fileName": "missing.png", "sizeRule": "2")");
-    EXPECT_TRUE(TapPasses());
-}
-
-TEST_F(MediaShow, OnlyAVideoIsCreatedWithoutItsRecord) {
+TEST_F(MediaShow, OnlyAVideoIsCreatedWithoutItsRecordAndThenEndsTheTaskForWantOfAFile) {
     play.Command(
         PosterCommand({AssetJson("film", "video", "null"), AssetJson("sound", "audio", "null")}, ""));
-    play.Wait(0.5f);
-    EXPECT_TRUE(ShowManager::Instance()->GetObject("film"));
-    EXPECT_FALSE(ShowManager::Instance()->GetObject("sound"));
+    play.Await("UNITY_BACK");
     EXPECT_THAT(play.Errors(), ElementsAre(HasSubstr("sound"), HasSubstr("film")));
+    EXPECT_THAT(play.Sent("U3d_DebugLog"),
+                ElementsAre("film the file does not exist, please contact the administrator."));
 }
 
 TEST_F(MediaShow, AMediumThatFollowsTheDeviceOutlastsItsTarget) {

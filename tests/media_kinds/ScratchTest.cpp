@@ -116,9 +116,9 @@ TEST_F(Scratch, TheEraserIsADiscOnAPrivateCopy) {
 
 TEST_F(Scratch, TheShareOfVisibleTexelsIsRoundedToTwoDecimals) {
     ShowPicture();
-    // Of 50,000 visible texels, so many lie under the eraser: 69.994 and 69.996 percent. An empty mask never
-    // ends.
-    const std::tuple<int, int, bool> cases[] = {{34997, 15003, false}, {0, 0, false}, {34998, 15002, true}};
+    // Of 50,000 visible texels, so many lie under the eraser: 69.994 and 69.996 percent. A mask that covers
+    // nothing is cleared from the start.
+    const std::tuple<int, int, bool> cases[] = {{34997, 15003, false}, {0, 0, true}, {34998, 15002, true}};
     for (auto [near, far, finishes] : cases) {
         Picture mask({1200, 1200}, PixelFormat::Rgba);
         for (int i = 0; i < near; ++i) mask.At(500 + i % 200, 500 + i / 200)[3] = 1;
@@ -166,7 +166,7 @@ TEST_F(Scratch, AVideoHoldsItsFirstFrameUntilTheMaskIsGone) {
 
 TEST_F(Scratch, AMaskThatFailedToLoadIsAnErrorAndCountsAsFinished) {
     ShowPicture("missing.png");
-    EXPECT_THAT(play.Errors(), ElementsAre(HasSubstr("it/Mask")));
+    EXPECT_THAT(play.Errors(), ElementsAre(HasSubstr("missing.png")));
     EXPECT_EQ(Tip(), "cleared");
     EXPECT_THAT(SeenOn(0, 0), NearColor(kGreen));
     EXPECT_TRUE(TapPasses());

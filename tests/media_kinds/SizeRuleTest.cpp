@@ -115,7 +115,8 @@ TEST_F(SizeRule, APickedRuleShowsAVideosPlaneBeforeItHasAFrame) {
         {"clearvideo", R"("maskFileName": "foil.jpg", "showFileName": "missing.mp4")",
          "it/Planes/ShowPlane"}};
     for (const auto& [kind, files, plane] : cases) {
-        Start(kind, files, R"("scale": "0.2,0.3,0.4")");
+        // Collecting goes on without the video, which only the editing panel can size then.
+        Start(kind, files, R"("scale": "0.2,0.3,0.4")", R"("scanMode": "ImageTrackCollect")");
         const auto renderer = play.Object(plane)->Get<Renderer>();
         const auto collider = play.Object(plane)->Get<Collider>();
         EXPECT_FALSE(renderer->IsEnabled() || collider->IsEnabled()) << kind;

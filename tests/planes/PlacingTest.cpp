@@ -250,7 +250,8 @@ TEST(MotionModes, EndAsBrokenOnADeviceThatLacksWhatTheyNeed) {
             EXPECT_NO_THROW(play.Await("UNITY_BROKEN", 1)) << camera << sample;
         }
         EXPECT_EQ(play.Statuses(), std::vector<std::string>(samples.size(), "UNITY_BROKEN")) << camera;
-        EXPECT_THAT(play.Errors(), IsEmpty());
+        // Only the vendor's engine gives a reason.
+        EXPECT_THAT(play.Errors(), ElementsAre(testing::StartsWith("The AR engine cannot run: "))) << camera;
     }
 }
 

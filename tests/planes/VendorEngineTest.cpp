@@ -6,11 +6,13 @@ namespace arshow {
 namespace {
 
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::SizeIs;
 
 const std::string kNoCamera = "This app require camera permission";
 
-TEST(VendorEngine, EachFailureShowsItsTextAndThenEndsTheTaskOnce) {
+TEST(VendorEngine, EachFailureTellsTheHostAndShowsItsTextAndThenEndsTheTaskOnce) {
     const std::pair<const char*, std::string> cases[] = {
         {R"({"vendorEngine": "InstallTimesOut"})", "Network is not available, retry later!"},
         {R"({"vendorEngine": false})", "This Device does not support AR!"},
@@ -32,10 +34,12 @@ TEST(VendorEngine, EachFailureShowsItsTextAndThenEndsTheTaskOnce) {
         play.PauseAndResume();
         play.Wait(0.1f);
         EXPECT_EQ(play.Text("Failure/ErrorMessage"), text);
+        // The host hears the reason before the end, to tell the user what to grant or install.
+        EXPECT_THAT(play.Errors(), ElementsAre(HasSubstr(text)));
         EXPECT_THAT(play.Statuses(), IsEmpty());
         play.Wait(1);
         EXPECT_THAT(play.Statuses(), ElementsAre("UNITY_BROKEN"));
-        EXPECT_THAT(play.Errors(), IsEmpty());
+        EXPECT_THAT(play.Errors(), SizeIs(1));
     }
 }
 

@@ -43,7 +43,7 @@ TEST_F(AssetCache, ReadsAFileOnceAndTellsFilesOfOneStemApart) {
     EXPECT_THAT(log.Warnings(), IsEmpty());
 }
 
-TEST_F(AssetCache, AnswersEveryRequestForAFailedFileWithNothing) {
+TEST_F(AssetCache, AnswersEveryRequestForAFailedFileWithNothingAndNamesItOnce) {
     Request("none.wav");
     Wait();
     Request("none.wav");
@@ -51,7 +51,7 @@ TEST_F(AssetCache, AnswersEveryRequestForAFailedFileWithNothing) {
     EXPECT_THAT(log.Warnings(),
                 ElementsAre("AssetLoader.Load Warning: Asset not load finish jar:file://" +
                             Path("resource/sample/none.wav") + " ----- load state: LoadFail"));
-    EXPECT_THAT(Errors(), IsEmpty());
+    EXPECT_THAT(Errors(), ElementsAre(HasSubstr(Path("resource/sample/none.wav"))));
 }
 
 TEST_F(AssetCache, RefusesNamesThatLeaveTheRoute) {

@@ -1,3 +1,5 @@
+#include <fmt/ranges.h>
+
 #include "kit/Play.h"
 #include "media/Pictures.h"
 #include "support/Near.h"
@@ -8,10 +10,20 @@ namespace {
 
 using namespace testing;
 
+std::vector<std::string> Assets() {
+    return {AssetJson("star", "gltf", R"({"modelName": "star.glb"})", R"("scale": "0.2")"),
+            AssetJson("gem", "gltf", R"({"modelName": "gem.glb"})", R"("scale": "0.2")")};
+}
+
 std::string Command(const std::string& images) {
-    return PosterCommand({AssetJson("star", "gltf", R"({"modelName": "star.glb"})", R"("scale": "0.2")"),
-                          AssetJson("gem", "gltf", R"({"modelName": "gem.glb"})", R"("scale": "0.2")")},
-                         "", R"("scanInfo": {"images": [)" + images + "]}");
+    return PosterCommand(Assets(), "", R"("scanInfo": {"images": [)" + images + "]}");
+}
+
+/// A command of these assets in a mode, with `scanInfo` as the command's further members.
+std::string CommandIn(const std::string& mode, const std::string& scanInfo) {
+    return fmt::format(
+        R"({{"lineID": "sample", "taskID": "7", "lang": "en", "scanMode": "{}", {}"assets": [{}]}})", mode,
+        scanInfo, fmt::join(Assets(), ", "));
 }
 
 TEST(ImageTracking, APictureThatCannotBeTrackedIsReportedOnceAndEndsTheTask) {
@@ -44,7 +56,45 @@ TEST(ImageTracking, EntriesWithoutANameOrWithARepeatedOneAreSkipped) {
                           {"imageName": "poster.jpg", "assetName": ["gem"]})"));
     play.FacePoster();
     EXPECT_TRUE(play.IsShown("star") && !play.IsShown("gem"));
-    EXPECT_THAT(play.Errors(), ElementsAre(HasSubstr("poster.jpg")));
+    EXPECT_THAT(play.Errors(), ElementsAre(HasSubstr("images[0].imageName"), HasSubstr("poster.jpg")));
+}
+
+TEST(ImageTracking, NamesThatPointAtNothingAreNamedToTheHostAndAShowThatCannotBeFoundEnds) {
+    struct Case {
+        std::string command;
+        const char* fault;
+        bool ends;
+    };
+    const Case cases[] = {
+        {CommandIn("ImageTrack", ""), "no scanInfo", true},
+        {CommandIn("ImageMotionTrack", ""), "no scanInfo", true},
+        {CommandIn("ImageTrack", R"("scanInfo": {"images": []}, )"), "scanInfo.images names no picture",
+         true},
+        {CommandIn("ImageMotionTrack", R"("scanInfo": {}, )"), "scanInfo.images names no picture", true},
+        {Command(R"({"assetName": ["star"]})"), "scanInfo.images[0].imageName", true},
+        {Command(R"({"imageName": "poster.jpg", "assetName": ["star", "nobody"]})"),
+         R"(scanInfo.images[0].assetName names "nobody")", false},
+        {Replaced(Command(R"({"imageName": "poster.jpg", "assetName": ["star"]})"), R"("assetName": "gem")",
+                  R"("assetName": "")"),
+         "assets[1].assetName", false}};
+    Play play;
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.fault);
+        const std::size_t errors = play.Errors().size();
+        const std::size_t debugLines = play.Sent("U3d_DebugLog").size();
+        play.Command(row.command);
+        play.Await(row.ends ? "UNITY_BACK" : "UNITY_LOADFINISH");
+        const auto all = play.Errors();
+        EXPECT_THAT(std::vector(all.begin() + errors, all.end()), Contains(HasSubstr(row.fault)));
+        if (row.ends) {
+            EXPECT_EQ(play.Sent("U3d_DebugLog").back(), "Recognition image loading failed");
+        } else {
+            EXPECT_THAT(play.Sent("U3d_DebugLog"), SizeIs(debugLines));
+            play.FacePoster();
+            EXPECT_TRUE(play.IsShown("star"));
+            play.TurnAway();
+        }
+    }
 }
 
 TEST(ImageTracking, TheWorldStaysWithTheFirstOfTwoPosters) {

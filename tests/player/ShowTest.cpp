@@ -152,7 +152,7 @@ TEST_F(Show, AChainOfRewardsSurvivesLosingThePoster) {
                         R"("a", "unregistered")"));
     FacePoster();
     Tap("a");
-    EXPECT_THAT(Errors(), ElementsAre(HasSubstr("nobody")));
+    EXPECT_THAT(Errors(), ElementsAre(HasSubstr(R"("unregistered")"), HasSubstr("nobody")));
     EXPECT_EQ(Text("Canvas/Tips"), "first") << "an empty tip keeps the line's text";
     Tap("b");
     EXPECT_EQ(Text("Canvas/Tips"), "") << "no tip clears it";

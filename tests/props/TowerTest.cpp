@@ -1,7 +1,9 @@
+#include "planes/PlanePlay.h"
 #include "props/PuzzlePlay.h"
 #include "props/Tower/CricleGrid.h"
 #include "props/Tower/TowerNumGroup.h"
 #include "render/MeshRenderer.h"
+#include "support/Near.h"
 
 namespace arshow {
 namespace {
@@ -98,6 +100,28 @@ TEST(CricleGrid, FollowsItsTilesAndFadesThemOut) {
     for (const auto& child : grid->Self()->Children()) child->SetActive(true);
     play.Wait(0.2f);
     EXPECT_FLOAT_EQ(grid->Radius, 0.32f * 0.25f);
+}
+
+TEST(CricleGrid, StandsRoundItsGridWhereverTheShowIsPlaced) {
+    PlanePlay play;
+    play.Start(SampleCommand("digit-circle", {{R"("ImageTrack")", R"("PlaneTrack")"},
+                                              {R"("images": [{"imageName": "poster.jpg", "assetName": ["digits"]}])",
+                                               R"("planeType": "horizontal", "assetName": ["digits"])"}}));
+    // Two metres ahead of where tracking started, and turned to face the user.
+    play.Aim({1.2f, 0, 1.6f});
+    play.HitKey(Key::Space);
+    play.Wait(2.5f);
+    const auto grid = play.Object("Grid");
+    ASSERT_THAT(grid->Position(), IsCloseTo({1.2f, -1.5f, 1.6f}, 0.2f));
+    const float radius = grid->Get<CricleGrid>()->Radius;
+    for (const auto& tile : grid->Children()) {
+        SCOPED_TRACE(tile->name);
+        const Vector3 seen = grid->PointToLocal(tile->Position());
+        EXPECT_NEAR(glm::length(Vector2(seen)) * grid->WorldScale().x, radius, 1e-3f);
+        EXPECT_NEAR(seen.z, 0, 1e-3f);
+        const Vector2 screen = Project(tile->Position());
+        EXPECT_TRUE(screen.x > 0 && screen.x < 180 && screen.y > 0 && screen.y < 320);
+    }
 }
 
 }  // namespace

@@ -64,7 +64,10 @@ void CricleGrid::ResetSizeAndPos() {
 }
 
 Vector3 CricleGrid::GerCurPosByIndex(int index) const {
-    return Self()->LocalPosition() + Vector3(OnCircle(Radius, m_StartAngle + m_Angle * index), 0);
+    // The radius is a length in the world, but the circle turns and moves with the grid, wherever its show
+    // stands.
+    const Vector3 offset(OnCircle(Radius, m_StartAngle + m_Angle * index), 0);
+    return Self()->Position() + Self()->Rotation() * offset;
 }
 
 void CricleGrid::Hide() {

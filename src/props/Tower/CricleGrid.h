@@ -5,8 +5,8 @@
 
 namespace arshow {
 
-/// Lays its active children, flat tiles with a texture each, anticlockwise round a circle. The circle stands
-/// in the world, about the point that the grid's local position names.
+/// Lays its active children, flat tiles with a texture each, anticlockwise round a circle about the grid, in
+/// its x-y plane. The radius counts in the world.
 class CricleGrid final : public Component {
 public:
     void Fields(FieldList& fields) override;
@@ -15,6 +15,7 @@ public:
     void RefreshAll();
     /// Each call scales `Radius` by the parent's scale once more.
     void ResetSizeAndPos();
+    /// The world position of a tile.
     Vector3 GerCurPosByIndex(int index) const;
     /// Fades the tiles out and switches them off.
     void Hide();

@@ -8,6 +8,24 @@
 #include "show/ShowManager.h"
 
 namespace arshow {
+namespace {
+
+/// Without a picture to find, the show cannot be had, as without a template. The fault has been logged.
+void EndForWantOfAPicture() {
+    LibraryBridge::DebugLog(LanguageManager::Instance()->ScanImageNullTip());
+    Commander::Instance()->Back("");
+}
+
+}  // namespace
+
+void ReportDeadNames(const ImagesInfo& image, const std::string& field) {
+    if (image.imageName.empty()) LogError("{}.imageName is missing: there is no picture to find", field);
+    const auto show = ShowManager::Instance();
+    for (const std::string& name : image.assetName) {
+        if (!show->GetObject(name))
+            LogError(R"({}.assetName names "{}", which is no object of the show)", field, Excerpt(name));
+    }
+}
 
 ImageScanTarget& ImageScanTarget::AddEvent() {
     controller = Get<ImageTarget>();
@@ -20,10 +38,12 @@ void ImageScanTarget::TargetDataLoad(bool success) {
         controller->found.Listen(this, [this] { TargetFound(); });
         controller->lost.Listen(this, [this] { TargetLost(); });
     } else {
-        LogError(R"(The recognition picture "{}" cannot be loaded: {})", Excerpt(Name()),
-                 controller->Failure());
-        LibraryBridge::DebugLog(LanguageManager::Instance()->ScanImageNullTip());
-        Commander::Instance()->Back("");
+        // A picture without a name has been named to the host as such.
+        if (!Name().empty()) {
+            LogError(R"(The recognition picture "{}" cannot be loaded: {})", Excerpt(Name()),
+                     controller->Failure());
+        }
+        EndForWantOfAPicture();
     }
 }
 
@@ -39,14 +59,21 @@ void ImageScanManager::Awake() {
 
 void ImageScanManager::Init(const JsonObject& j) {
     InitComponent();
-    if (j) SetValue(j);
+    SetValue(j);
 }
 
 void ImageScanManager::SetValue(const JsonObject& j) {
     ShowManager::Instance()->CreateCompleted.Listen(this, [this, j] {
-        const std::size_t count = ReadImages(j);
+        const std::size_t count = j ? ReadImages(j) : 0;
         CreateImageTargetController();
         tracker->SetSimultaneous(static_cast<int>(count));
+        if (!targetList.empty()) return;
+        // Entries without a picture have been named already.
+        if (count == 0) {
+            LogError("{}", j ? "scanInfo.images names no picture to find"
+                             : "The command has no scanInfo: there is no picture to find");
+        }
+        EndForWantOfAPicture();
     });
 }
 

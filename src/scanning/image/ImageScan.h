@@ -67,13 +67,19 @@ private:
     Ref<ImageTargetTracker> tracker;
 };
 
-/// Reads each element of `scanInfo.images` as its own record.
+/// Names to the host an entry of `scanInfo.images` without a picture, and the objects it names that the show
+/// does not have.
+void ReportDeadNames(const ImagesInfo& image, const std::string& field);
+
+/// Reads each element of `scanInfo.images` as its own record, once the show is complete.
 template <Record Info>
 std::vector<Info> ReadImageList(const std::vector<JsonObject>& images) {
     std::vector<Info> list;
     list.reserve(images.size());
-    for (const JsonObject& image : images)
-        list.push_back(image.As<Info>(fmt::format("scanInfo.images[{}]", list.size())));
+    for (const JsonObject& image : images) {
+        const std::string field = fmt::format("scanInfo.images[{}]", list.size());
+        ReportDeadNames(list.emplace_back(image.As<Info>(field)), field);
+    }
     return list;
 }
 

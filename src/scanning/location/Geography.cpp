@@ -10,9 +10,16 @@ GroundOffset OffsetBetween(GpsUtil::LatLon from, GpsUtil::LatLon to) {
             .east = DegreesToRadians(to[1] - from[1]) * kEarthRadius * std::cos(middle)};
 }
 
-Routine AwaitFix(std::function<void(const LocationFix&)> onFix) {
+Routine AwaitFix(std::function<void(const LocationFix&)> onFix,
+                 std::function<void(const std::string& failure)> onFailure) {
+    const auto fail = [&](const std::string& failure) {
+        if (onFailure) onFailure(failure);
+    };
     Device& device = Device::Get();
-    if (!device.IsLocationAllowed()) co_return;
+    if (!device.IsLocationAllowed()) {
+        fail("Location services are switched off");
+        co_return;
+    }
     device.StartLocation();
 
     int waitsLeft = 20;
@@ -21,8 +28,10 @@ Routine AwaitFix(std::function<void(const LocationFix&)> onFix) {
 
     if (waitsLeft == 0) {
         LogInfo("Timed out");
+        fail("The location service timed out");
     } else if (device.LocationState() != LocationStatus::Running) {
         DebugText::Log("Unable to determine device location");
+        fail("Unable to determine device location");
     } else {
         onFix(device.LastFix());
     }

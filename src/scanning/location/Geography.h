@@ -21,7 +21,9 @@ struct GroundOffset {
 /// The way from one place to another that is near enough for the ground between them to count as flat.
 GroundOffset OffsetBetween(GpsUtil::LatLon from, GpsUtil::LatLon to);
 
-/// Starts the location service, waits up to 20 seconds for it, and calls `onFix` unless it is off or fails.
-Routine AwaitFix(std::function<void(const LocationFix&)> onFix);
+/// Starts the location service, waits up to 20 seconds for it, and calls `onFix`; or, when the service is off,
+/// fails or keeps it waiting, `onFailure` with what went wrong.
+Routine AwaitFix(std::function<void(const LocationFix&)> onFix,
+                 std::function<void(const std::string& failure)> onFailure = {});
 
 }  // namespace arshow

@@ -1,5 +1,7 @@
 #include "scanning/location/LocationTrackerManager.h"
 
+#include "bridge/Commander.h"
+#include "scanning/FailureScreen.h"
 #include "scanning/location/Geography.h"
 
 namespace arshow {
@@ -24,7 +26,14 @@ void LocationShowManager::Awake() {
 
 void LocationShowManager::Start() {
     ShowManager::Start();
-    Run(AwaitFix([this](const LocationFix& fix) { SetOrigin(fix); }));
+    Run(AwaitFix([this](const LocationFix& fix) { SetOrigin(fix); },
+                 [this](const std::string& failure) { FailWithoutFix(failure); }));
+}
+
+void LocationShowManager::FailWithoutFix(const std::string& failure) {
+    LogError("The location mode has no place to start from: {}", failure);
+    ScanManagerBasic::Instance()->GetOrAdd<FailureScreen>()->Show("Unable to determine device location");
+    After(kFailureSeconds, [] { Commander::Instance()->ARBroken(); });
 }
 
 void LocationShowManager::OnDestroy() {

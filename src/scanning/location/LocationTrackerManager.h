@@ -47,6 +47,8 @@ protected:
 
 private:
     void SetOrigin(const LocationFix& fix);
+    /// Without a place there is no show: the task ends as one whose session fails does.
+    void FailWithoutFix(const std::string& failure);
     Routine PlaceWhenComplete();
     Routine ShowWhenPlaced();
 

@@ -3,18 +3,16 @@
 #include <map>
 
 #include "engine/Application.h"
+#include "scanning/FailureScreen.h"
 #include "render/Graphics.h"
 #include "scene/Catalog.h"
 #include "touch/Input.h"
-#include "widgets/Button.h"
-#include "widgets/Label.h"
 
 namespace arshow::Common {
 namespace {
 
 using Reason = VendorFailure::Reason;
 
-constexpr float kQuitDelay = 0.5f;
 constexpr const char* kNoCameraText = "This app require camera permission";
 
 const std::map<Reason, const char*> kInstallTexts{
@@ -56,11 +54,6 @@ void SessionComponent::Awake() {
     application.keepScreenAwake = true;
     application.pauseChanged.Listen(this, [this](bool paused) { OnPauseChanged(paused); });
     application.quitting.Listen(this, [this] { OnQuitting(); });
-}
-
-void SessionComponent::Start() {
-    bb = {.color = {1, 0, 0, 1}, .fontSize = 45};
-    skin = LoadBuiltIn<Template>("Skins/guiSkin.json");
 }
 
 void SessionComponent::Init() {
@@ -137,25 +130,16 @@ void SessionComponent::FailToConnect(const VendorFailure& failure) {
 }
 
 void SessionComponent::Fail(std::string reason) {
+    // The host must hear it too, to tell the user what to grant or install; once is enough, though a return
+    // to the application tries again.
+    if (reason != errorMessage) LogError("The AR engine cannot run: {}", reason);
     errorMessage = std::move(reason);
-    ShowFailure();
+    GetOrAdd<FailureScreen>()->Show(errorMessage);
     QuitSoon();
 }
 
-void SessionComponent::ShowFailure() {
-    if (!failureScreen) {
-        failureScreen = skin->Instantiate(Self());
-        const auto quit = failureScreen->Child<Button>("Quit");
-        quit->clicked.Listen(this, [] { Application::Get().quitRequested = true; });
-    }
-    const auto label = failureScreen->Child<Label>("ErrorMessage");
-    label->text = errorMessage;
-    label->color = bb.color;
-    label->size = bb.fontSize;
-}
-
 void SessionComponent::QuitSoon() {
-    After(kQuitDelay, [this] { _DoQuit(); });
+    After(kFailureSeconds, [this] { _DoQuit(); });
 }
 
 }  // namespace arshow::Common

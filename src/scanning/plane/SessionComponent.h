@@ -32,15 +32,9 @@ public:
 
 protected:
     void Awake() override;
-    void Start() override;
     void Update() override;
 
 private:
-    struct LabelStyle {
-        Color color;
-        float fontSize = 0;
-    };
-
     void _Connect();
     void _ConnectToService();
     void _AppQuitOnEscape();
@@ -51,18 +45,13 @@ private:
 
     /// Notes a refused camera in the engine's log, too.
     void FailToConnect(const VendorFailure& failure);
+    /// Tells the host why, shows it, and ends the session soon.
     void Fail(std::string reason);
-    void ShowFailure();
     void QuitSoon();
 
     Ref<VendorEngine> engine;
     /// Empty until something fails.
     std::string errorMessage;
-    /// How that is written.
-    LabelStyle bb;
-    /// The template of the failure screen.
-    Shared<Template> skin;
-    Ref<SceneObject> failureScreen;
     bool isFirstConnect = true;
     bool isSessionCreated = false;
     bool isErrorHappendWhenInit = false;

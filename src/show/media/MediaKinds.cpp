@@ -15,6 +15,9 @@
 namespace arshow {
 namespace {
 
+/// Whether an object can do without a file.
+enum class Need { Required, Optional };
+
 /// An asset on its way to becoming a T, while its files load one after another. Copies go into the answers.
 template <class T>
 struct Order {
@@ -28,9 +31,13 @@ struct Order {
             });
     }
 
-    void LoadPicture(const std::string& file, Next next) const {
+    /// Without a picture that it needs, the object is as missing as without its template; the loader has
+    /// named the file.
+    void LoadPicture(const std::string& file, Need need, Next next) const {
         ResourcesManager::Instance()->LoadTexture(
-            show, file, [order = *this, next = std::move(next)](Shared<Texture> picture) mutable {
+            show, file, [order = *this, need, next = std::move(next)](Shared<Texture> picture) mutable {
+                if (!picture && need == Need::Required)
+                    return ShowManager::ReportMissingTemplate(order.asset.assetName);
                 order.pictures.push_back(std::move(picture));
                 next(order);
             });
@@ -49,12 +56,17 @@ struct Order {
     Ref<ShowManager> show;
     Asset asset;
     Shared<Template> loaded;
-    /// In the order of loading; empty where one failed.
+    /// In the order of loading; empty where an optional one failed.
     std::vector<Shared<Texture>> pictures;
 };
 
 void SetUpVideo(VideoMedium& video, const std::string& fileName, const auto& info) {
-    if (const auto address = ResourcesManager::Instance()->AddressOf(fileName)) video.SetUrl(*address);
+    // The player tells the object when the file cannot be played.
+    if (const auto address = ResourcesManager::Instance()->AddressOf(fileName)) {
+        video.SetUrl(*address);
+    } else {
+        ShowManager::ReportMissingTemplate(video.objName);
+    }
     video.SetLoop(info.isLoop);
     video.sizeRule = info.sizeRule;
     video.SetPassRules(info);
@@ -63,9 +75,15 @@ void SetUpVideo(VideoMedium& video, const std::string& fileName, const auto& inf
 void CreateVideoFrom(const std::string& bundle, bool transparent, ShowManager& show, const Asset& asset) {
     Order<VideoPlayerControl>::Begin(show, asset, bundle, [transparent](const auto& order) {
         order.Create(true, [&](VideoPlayerControl& video) {
-            // Read only now, so a video without a record still counts towards the show.
-            const auto info = order.asset.template ReadInfo<VideoInfo>();
-            SetUpVideo(video, info.fileName, info);
+            // Read only now, so a video without a record still counts towards the show. It has no file to
+            // play, though.
+            bool read = false;
+            Guarded([&] {
+                const auto info = order.asset.template ReadInfo<VideoInfo>();
+                read = true;
+                SetUpVideo(video, info.fileName, info);
+            });
+            if (!read) ShowManager::ReportMissingTemplate(video.objName);
             if (transparent) video.isTransparentVideo = true;
         });
     });
@@ -79,8 +97,9 @@ void CreateClearVideoFrom(const std::string& bundle, ShowManager& show, const As
             video.SetMaskTexture(order.pictures[0]).clearFinishTips = info.clearFinishTips;
         });
     };
-    Order<TouchClearVideoControl>::Begin(
-        show, asset, bundle, [=](const auto& order) { order.LoadPicture(info.maskFileName, create); });
+    Order<TouchClearVideoControl>::Begin(show, asset, bundle, [=](const auto& order) {
+        order.LoadPicture(info.maskFileName, Need::Optional, create);
+    });
 }
 
 }  // namespace
@@ -108,8 +127,9 @@ void CreateTexture(ShowManager& show, const Asset& asset) {
             picture.SetTexture(order.pictures[0]).sizeRule = info.sizeRule;
         });
     };
-    Order<TextureControl>::Begin(show, asset, "textureplane",
-                                 [=](const auto& order) { order.LoadPicture(info.fileName, create); });
+    Order<TextureControl>::Begin(show, asset, "textureplane", [=](const auto& order) {
+        order.LoadPicture(info.fileName, Need::Required, create);
+    });
 }
 
 void CreateClearTexture(ShowManager& show, const Asset& asset) {
@@ -121,22 +141,27 @@ void CreateClearTexture(ShowManager& show, const Asset& asset) {
             picture.sizeRule = info.sizeRule;
         });
     };
-    const auto loadShown = [=](const auto& order) { order.LoadPicture(info.showFileName, create); };
+    const auto loadShown = [=](const auto& order) {
+        order.LoadPicture(info.showFileName, Need::Required, create);
+    };
     Order<TouchClearTextureControl>::Begin(show, asset, "cleartexture", [=](const auto& order) {
-        order.LoadPicture(info.maskFileName, loadShown);
+        // A mask that cannot be read has nothing to scratch, and counts as cleared.
+        order.LoadPicture(info.maskFileName, Need::Optional, loadShown);
     });
 }
 
 void CreateAudio(ShowManager& show, const Asset& asset) {
     const auto info = asset.ReadInfo<AudioInfo>();
     Order<AudioControl>::Begin(show, asset, "audioplane", [info](const auto& order) {
-        ResourcesManager::Instance()->LoadSound(order.show, info.fileName,
-                                                [order, info](const Shared<AudioClip>& clip) {
-                                                    order.Create(true, [&](AudioControl& sound) {
-                                                        sound.SetAudioClipUrl(clip).SetPassRules(info);
-                                                        sound.isLoop = info.isLoop;
-                                                    });
-                                                });
+        ResourcesManager::Instance()->LoadSound(
+            order.show, info.fileName, [order, info](const Shared<AudioClip>& clip) {
+                // A sound object without its sound is as missing as without its template.
+                if (!clip) return ShowManager::ReportMissingTemplate(order.asset.assetName);
+                order.Create(true, [&](AudioControl& sound) {
+                    sound.SetAudioClipUrl(clip).SetPassRules(info);
+                    sound.isLoop = info.isLoop;
+                });
+            });
     });
 }
 

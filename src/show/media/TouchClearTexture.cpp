@@ -49,17 +49,17 @@ void TouchClearTexture::Awake() {
 }
 
 void TouchClearTexture::SetTexture(const Shared<PictureTexture>& picture) {
-    clearFinished = !picture;
-    if (!picture) {
-        LogError("The scratch-off mask {} has no picture", Self()->Path());
-        return Hide();
-    }
-    texture =
-        Make<PictureTexture>(picture->Pixels().Converted(PixelFormat::Rgba), PictureTexture::Mipmaps::Off);
+    texture = picture ? Make<PictureTexture>(picture->Pixels().Converted(PixelFormat::Rgba),
+                                             PictureTexture::Mipmaps::Off)
+                      : nullptr;
+    maxColorA = texture ? CountVisible(texture->Pixels()) : 0;
+    colorA = 0;
+    // With nothing to rub away, the scratch is over before it has begun.
+    clearFinished = maxColorA == 0;
+    if (clearFinished) return Hide();
+
     textureWidth = static_cast<float>(texture->Width());
     textureHeight = static_cast<float>(texture->Height());
-    maxColorA = CountVisible(texture->Pixels());
-    colorA = 0;
     meshRender->OwnMaterial()->texture = texture;
     brushSize = std::min(texture->Width(), texture->Height()) / 8;
 }

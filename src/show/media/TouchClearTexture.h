@@ -13,8 +13,8 @@ class TouchClearTexture final : public Component {
 public:
     void Fields(FieldList& fields) override;
 
-    /// Starts afresh with a copy of the picture. Without one it logs an error and counts as finished, so that
-    /// the task can still be passed.
+    /// Starts afresh with a copy of the picture. Without one, or with one that covers nothing, the mask
+    /// counts as finished from the start and raises no event, so that the task can still be passed.
     void SetTexture(const Shared<PictureTexture>& picture);
     /// Erases a disc around a texture coordinate.
     void CheckPoint(Vector2 point);

@@ -1,6 +1,7 @@
 #include "show/media/VideoMedium.h"
 
 #include "Language/LanguageManager.h"
+#include "show/ShowManager.h"
 
 namespace arshow {
 
@@ -19,6 +20,8 @@ void VideoMedium::SetParts(Ref<VideoPlayer> player, const Ref<SceneObject>& quad
     EnablePlane(false);
     videoPlayer->prepared.Listen(this, [this] { OnPrepared(); });
     videoPlayer->passEnded.Listen(this, [this] { CountPass(); });
+    // Without its video the object can never be watched through, as without its template.
+    videoPlayer->failed.Listen(this, [this] { ShowManager::ReportMissingTemplate(objName); });
 }
 
 void VideoMedium::Start() {

@@ -1,4 +1,5 @@
 #include <fmt/core.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 #include <csignal>
@@ -24,6 +25,12 @@ struct Program : testing::Test, TestData {
         AddBundle("empty", R"({"name": "Empty"})");
         return PosterCommand(
             {AssetJson("a", "normalmodel", R"({"modelName": "empty", "autoPassTime": 0.5})")}, R"("a")");
+    }
+
+    std::string Fifo(const std::string& name) const {
+        const std::string path = Path(name);
+        if (mkfifo(path.c_str(), 0600) != 0) throw Error("Cannot make the pipe {}", path);
+        return path;
     }
 
     std::string PosterRoom() const {
@@ -98,6 +105,18 @@ TEST_F(Program, RunsTheTestCommandInSilence) {
     EXPECT_EQ(run.output, "");
 }
 
+TEST_F(Program, ARefusedTestCommandTurnsTestModeOffAndSaysSo) {
+    const std::string walk = Write(
+        "walk.lua", R"(await("UNITY_INIT") command('{"scanMode": "CheckDevice"}') await("U3d_CheckDevice"))");
+    for (const char* test : {"{oops", R"({"scanMode": "ImageTrak"})", R"({"scanMode": "Enter"})"}) {
+        Write("json.json", test);
+        const ProgramRun run = Run("--walk " + walk);
+        EXPECT_EQ(run.status, 0) << test << "\n" << run.log;
+        EXPECT_THAT(run.output, HasSubstr(R"(U3d_ErrorData)")) << test;
+        EXPECT_THAT(run.output, HasSubstr("json.json was refused, so test mode is off")) << test;
+    }
+}
+
 TEST_F(Program, NamesWhatIsWrongWithItsOptions) {
     const std::pair<std::string, const char*> cases[] = {
         {"--size 100", "--size"},
@@ -106,6 +125,8 @@ TEST_F(Program, NamesWhatIsWrongWithItsOptions) {
         {"--wobble", "--wobble"},
         {"none.json", "none.json"},
         {"--walk none.lua", "none.lua"},
+        {"--walk " + Fifo("walk.lua"), "walk.lua"},
+        {"--maps ftp://maps.example/store", "ftp://maps.example/store"},
         {"--camera none.mp4", "none.mp4"},
         {"--camera " + Write("room.json", R"({"sise": 1})"), "sise"},
         {"--film /proc/film.mp4", "film.mp4"}};

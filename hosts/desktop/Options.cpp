@@ -10,8 +10,8 @@ namespace {
 
 constexpr const char* kFooter =
     R"(Each message to the host is one line of JSON on standard output; the log goes to standard error.
-Exit status: 0; 1 for a failed walkthrough; 2 for bad options. SIGINT or SIGTERM stops the run at the end
-of a frame, with its film finished, and it then ends by that signal; a second one ends it at once.
+Exit status: 0; 1 for a failed walkthrough; 2 for bad options. SIGINT, SIGTERM or SIGHUP stops the run at the
+end of a frame, with its film finished, and it then ends by that signal; a second one ends it at once.
 
 In the window the mouse is a finger, Ctrl adds a mirrored second finger, and
 W, A, S, D with the right button held walk the room.)";

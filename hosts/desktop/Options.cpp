@@ -2,6 +2,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include "core/Files.h"
 #include "core/Text.h"
 
 namespace arshow {
@@ -9,8 +10,8 @@ namespace {
 
 constexpr const char* kFooter =
     R"(Each message to the host is one line of JSON on standard output; the log goes to standard error.
-Exit status: 0; 1 for a failed walkthrough; 2 for bad options. SIGINT or SIGTERM stops the run at the end
-of a frame, with its film finished, and it then ends by that signal; a second one ends it at once.
+Exit status: 0; 1 for a failed walkthrough; 2 for bad options. SIGINT, SIGTERM or SIGHUP stops the run at the
+end of a frame, with its film finished, and it then ends by that signal; a second one ends it at once.
 
 In the window the mouse is a finger, Ctrl adds a mirrored second finger, and
 W, A, S, D with the right button held walk the room.)";
@@ -39,6 +40,10 @@ Platform ParsePlatform(const std::string& text) {
     throw CLI::ValidationError("--platform", "has to be android, iphone or desktop");
 }
 
+/// A pipe or a device would keep the program waiting for what may never come.
+const CLI::Validator kRegularFile(
+    [](const std::string& path) { return FileExists(path) ? "" : "No regular file: " + path; }, "FILE");
+
 }  // namespace
 
 std::variant<Options, int> ParseOptions(int argc, const char* const* argv) {
@@ -55,7 +60,7 @@ std::variant<Options, int> ParseOptions(int argc, const char* const* argv) {
     const std::identity asGiven;
 
     add("COMMAND.json", " ", "The command, as a host would send it", options.commandFile, asGiven)
-        ->check(CLI::ExistingFile);
+        ->check(kRegularFile);
     add("--data", "DIR",
         "The persistent data folder: resource/<lineID>/, Captures/, maps/ (the current folder)",
         engine.application.dataFolder, asGiven);
@@ -66,11 +71,12 @@ std::variant<Options, int> ParseOptions(int argc, const char* const* argv) {
     add("--fov", "DEGREES", "The camera's horizontal field of view (60)", options.fieldOfView,
         ParseFieldOfView);
     add("--size", "WxH", "The screen, in pixels (720x1280)", engine.graphics.screen, ParseSize);
-    add("--maps", "ADDRESS", "The map store: a folder or an http(s) address (maps/ in the data folder)",
+    add("--maps", "ADDRESS",
+        "The map store: a folder, or an http, https or file address (maps/ in the data folder)",
         engine.application.maps, asGiven);
     add("--walk", "FILE.lua", "Let a walkthrough act as host and user, and exit at its end", options.walkFile,
         asGiven)
-        ->check(CLI::ExistingFile);
+        ->check(kRegularFile);
     app.add_flag("--headless", options.headless,
                  "No window; 1/30 s and one camera picture a frame, the same every run");
     add("--film", "FILE.mp4", "Write what the screen shows", options.filmFile, asGiven);

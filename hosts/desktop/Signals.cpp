@@ -20,7 +20,8 @@ void CatchStopSignals() {
     // The handler gives way to the default after one signal, so a second one ends a run that hangs.
     action.sa_flags = SA_RESETHAND;
     sigemptyset(&action.sa_mask);
-    for (const int signal : {SIGINT, SIGTERM}) sigaction(signal, &action, nullptr);
+    // A closed terminal, too, has to leave a finished film.
+    for (const int signal : {SIGINT, SIGTERM, SIGHUP}) sigaction(signal, &action, nullptr);
 }
 
 int StopSignal() { return caught; }

@@ -2,7 +2,7 @@
 
 namespace arshow {
 
-/// From here on SIGINT and SIGTERM ask the run to stop at the end of its frame, so that its film is finished;
+/// From here on SIGINT, SIGTERM and SIGHUP ask the run to stop at the end of its frame, so that its film is finished;
 /// a second one ends the process at once.
 void CatchStopSignals();
 

@@ -3,6 +3,7 @@
 #include <lua.hpp>
 
 #include "core/Error.h"
+#include "core/Files.h"
 #include "core/Text.h"
 
 namespace arshow {
@@ -178,7 +179,12 @@ void RunWalkthrough(Actor& actor, const std::string& file) {
     }
 
     lua_pushcfunction(lua, AddTraceback);
-    const bool passed = luaL_loadfile(lua, file.c_str()) == LUA_OK && lua_pcall(lua, 0, 0, 1) == LUA_OK;
+    // Read as the player reads its files, so that no pipe can keep the run waiting.
+    const Bytes text = ReadFile(file);
+    const std::string chunk = "@" + file;
+    const bool passed = luaL_loadbuffer(lua, reinterpret_cast<const char*>(text.data()), text.size(),
+                                        chunk.c_str()) == LUA_OK &&
+                        lua_pcall(lua, 0, 0, 1) == LUA_OK;
     if (context.quit) throw *context.quit;
     if (!passed) throw Error("{}", lua_tostring(lua, -1));
 }

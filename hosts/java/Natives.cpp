@@ -11,8 +11,17 @@ namespace {
 using namespace jni;
 
 constexpr int kLargestSide = 8192;
-/// A lens that sees wider than this, on either axis, gives pictures in which nothing can be tracked.
+/// A lens that sees wider than this, on either axis, gives pictures in which nothing can be tracked; one that
+/// sees narrower shows too little of the world.
 constexpr float kWidestViewDegrees = 170;
+constexpr float kNarrowestViewDegrees = 1;
+/// Poses and outlines lie within this many metres of the host's origin; beyond, a float keeps no centimetres.
+constexpr float kFarthestMetres = 100'000;
+/// A unit quaternion's length, as far as a tracker rounds it.
+constexpr float kUnitTolerance = 0.01f;
+/// Touch screens tell fingers apart by small numbers.
+constexpr jint kFingers = 32;
+constexpr jint kAbilityBits = 5;
 
 Size ToSize(jint width, jint height) {
     if (std::min(width, height) < 1 || std::max(width, height) > kLargestSide) {
@@ -34,14 +43,44 @@ Vector3 ToVector(JNIEnv* env, jfloatArray array, const char* name) {
     return {values[0], values[1], values[2]};
 }
 
-Pose ToPose(JNIEnv* env, jfloatArray array) {
-    const auto values = ToFloats(env, array, 7, "pose");
-    return {{values[0], values[1], values[2]},
-            glm::normalize(Quaternion(values[6], values[3], values[4], values[5]))};
-}
-
 void RequireFinite(double value, const char* name) {
     if (!std::isfinite(value)) RefuseArgument(fmt::format("{} is no finite number", name));
+}
+
+void RequireNear(Vector2 point, const char* name) {
+    if (!(glm::length(point) <= kFarthestMetres))
+        RefuseArgument(fmt::format("{} lies farther than {} m from the origin", name, kFarthestMetres));
+}
+
+Pose ToPose(JNIEnv* env, jfloatArray array, const char* name) {
+    const auto values = ToFloats(env, array, 7, name);
+    const Vector3 position{values[0], values[1], values[2]};
+    const Quaternion rotation(values[6], values[3], values[4], values[5]);
+    if (!(glm::length(position) <= kFarthestMetres))
+        RefuseArgument(
+            fmt::format("{}: the position lies farther than {} m from the origin", name, kFarthestMetres));
+    if (!(std::abs(glm::length(rotation) - 1) <= kUnitTolerance))
+        RefuseArgument(fmt::format("{}: the rotation has to be a unit quaternion", name));
+    return {position, glm::normalize(rotation)};
+}
+
+/// Whether the corners go round once, turning the same way at each.
+bool IsConvex(const std::vector<Vector2>& corners) {
+    const std::size_t count = corners.size();
+    float turned = 0;
+    int side = 0;
+    for (std::size_t at = 0; at < count; ++at) {
+        const Vector2 in = corners[(at + 1) % count] - corners[at];
+        const Vector2 out = corners[(at + 2) % count] - corners[(at + 1) % count];
+        const float cross = in.x * out.y - in.y * out.x;
+        if (cross != 0) {
+            const int turn = cross > 0 ? 1 : -1;
+            if (side != 0 && turn != side) return false;
+            side = turn;
+        }
+        turned += std::atan2(cross, glm::dot(in, out));
+    }
+    return side != 0 && std::abs(std::abs(turned) - glm::two_pi<float>()) < 0.01f;
 }
 
 /// The first flag is the lowest bit.
@@ -70,7 +109,8 @@ void Call(JNIEnv* env, jobject self, jstring object, jstring method, jstring val
 }
 
 jint RunFrame(JNIEnv* env, jobject self, jfloat seconds) {
-    RequireFinite(seconds, "seconds");
+    if (!(seconds >= 0 && std::isfinite(seconds)))
+        RefuseArgument("seconds has to be a finite number, 0 or more");
     jint bits = 0;
     Embedding::Drive(env, self, [&](Embedding& running) {
         running.player.RunFrame(seconds);
@@ -100,6 +140,8 @@ void SetPaused(JNIEnv* env, jobject self, jboolean paused) {
 }
 
 void FeedAbilities(JNIEnv* env, jobject self, jint bits) {
+    if (bits < 0 || bits >= 1 << kAbilityBits)
+        RefuseArgument(fmt::format("abilities holds no such bits: {}", bits));
     const auto has = [bits](int bit) { return (bits >> bit & 1) != 0; };
     const FedDevice::Offer offer{{has(0), has(1), has(2)}, has(3), has(4)};
     Embedding::Feed(env, self, [&](Embedding& running) { running.device.FeedOffer(offer); });
@@ -112,13 +154,21 @@ void FeedCamera(JNIEnv* env, jobject self, jbyteArray rgba, jint width, jint hei
     const auto values = ToFloats(env, lens, 4, "intrinsics");
     const Intrinsics intrinsics{size, {values[0], values[1]}, {values[2], values[3]}};
     const float widest = std::tan(glm::radians(kWidestViewDegrees) / 2);
+    const float narrowest = std::tan(glm::radians(kNarrowestViewDegrees) / 2);
     for (int axis = 0; axis < 2; ++axis) {
-        if (!(values[axis] >= std::max(1.0f, size[axis] / 2.0f / widest))) {
-            RefuseArgument(fmt::format("intrinsics: a focal length of {} pixels across {} sees wider than {} degrees",
-                                       values[axis], size[axis], kWidestViewDegrees));
+        const float half = size[axis] / 2.0f;
+        if (!(values[axis] >= std::max(1.0f, half / widest) && values[axis] <= half / narrowest)) {
+            RefuseArgument(
+                fmt::format("intrinsics: a focal length of {} pixels across {} sees wider than {} or "
+                            "narrower than {} degrees",
+                            values[axis], size[axis], kWidestViewDegrees, kNarrowestViewDegrees));
+        }
+        if (!(values[2 + axis] >= 0 && values[2 + axis] <= size[axis])) {
+            RefuseArgument(fmt::format("intrinsics: the centre {} lies outside the {} pixels of the picture",
+                                       values[2 + axis], size[axis]));
         }
     }
-    const auto motion = pose ? std::optional(ToPose(env, pose)) : std::nullopt;
+    const auto motion = pose ? std::optional(ToPose(env, pose, "pose")) : std::nullopt;
 
     Picture picture(size, PixelFormat::Rgba);
     env->GetByteArrayRegion(rgba, 0, static_cast<jsize>(picture.pixels.size()),
@@ -129,13 +179,15 @@ void FeedCamera(JNIEnv* env, jobject self, jbyteArray rgba, jint width, jint hei
 }
 
 void FeedPlane(JNIEnv* env, jobject self, jint id, jfloatArray pose, jfloatArray outline) {
-    DevicePlane plane{id, ToPose(env, pose)};
+    DevicePlane plane{id, ToPose(env, pose, "pose")};
     const auto values = jni::ToFloats(env, outline, "outline");
     if (values.size() % 2 != 0 || (!values.empty() && values.size() < 6)) {
         RefuseArgument("outline has to be empty, or x and z of three corners or more");
     }
-    for (std::size_t at = 0; at < values.size(); at += 2)
-        plane.polygon.emplace_back(values[at], values[at + 1]);
+    for (std::size_t at = 0; at < values.size(); at += 2) {
+        RequireNear(plane.polygon.emplace_back(values[at], values[at + 1]), "outline");
+    }
+    if (!plane.polygon.empty() && !IsConvex(plane.polygon)) RefuseArgument("outline has to be convex");
     Embedding::Feed(env, self, [&](Embedding& running) { running.device.FeedPlane(std::move(plane)); });
 }
 
@@ -144,6 +196,10 @@ void FeedLocation(JNIEnv* env, jobject self, jdouble latitude, jdouble longitude
     // Negated as a whole, so that NaN is refused as well.
     if (!(std::abs(latitude) <= 90 && std::abs(longitude) <= 180))
         RefuseArgument("latitude or longitude is out of range");
+    RequireFinite(altitude, "altitude");
+    RequireFinite(timestamp, "timestamp");
+    if (!(accuracy >= 0 && std::isfinite(accuracy)))
+        RefuseArgument("accuracy has to be a finite number, 0 or more");
     const LocationFix fix{latitude, longitude, altitude, accuracy, timestamp};
     Embedding::Feed(env, self, [&](Embedding& running) { running.device.FeedLocation(fix); });
 }
@@ -159,6 +215,10 @@ void FeedCompass(JNIEnv* env, jobject self, jfloat heading, jfloatArray magnetic
 }
 
 void FeedTouch(JNIEnv* env, jobject self, jint finger, jint phase, jfloat x, jfloat y) {
+    if (finger < 0 || finger >= kFingers)
+        RefuseArgument(fmt::format("finger has to be from 0 to {}, not {}", kFingers - 1, finger));
+    if (phase < 0 || phase > static_cast<jint>(TouchPhase::Up))
+        RefuseArgument("phase is no phase of a touch");
     RequireFinite(x, "x");
     RequireFinite(y, "y");
     Embedding::Feed(env, self, [&](Embedding& running) {

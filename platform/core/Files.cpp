@@ -4,6 +4,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <csignal>
+
 #include <algorithm>
 #include <atomic>
 #include <filesystem>
@@ -39,6 +41,20 @@ private:
 };
 
 std::string_view NameOf(std::string_view path) { return path.substr(path.rfind('/') + 1); }
+
+constexpr std::string_view kDraftPrefix = ".draft-";
+
+/// The process that made a draft of that name.
+std::optional<pid_t> DraftMaker(std::string_view name) {
+    if (!name.starts_with(kDraftPrefix)) return std::nullopt;
+    const auto parts = Split(name.substr(kDraftPrefix.size()), '-');
+    if (parts.size() != 2 || !ParseInt(parts[1])) return std::nullopt;
+    const auto maker = ParseInt(parts[0]);
+    if (!maker || *maker <= 0) return std::nullopt;
+    return static_cast<pid_t>(*maker);
+}
+
+bool IsAlive(pid_t process) { return kill(process, 0) == 0 || errno != ESRCH; }
 
 std::string FolderOrHere(const std::string& path) {
     return path.find('/') == std::string::npos ? "." : FolderOf(path);
@@ -95,7 +111,17 @@ std::string DraftPathFor(const std::string& path) {
     if (path.find('\0') != std::string::npos) throw Error("Cannot write {}: its name holds a NUL", path);
     const std::string folder = FolderOrHere(path);
     MakeFolders(folder);
-    return fmt::format("{}/.draft-{}-{}", folder, getpid(), ++drafts);
+    return fmt::format("{}/{}{}-{}", folder, kDraftPrefix, getpid(), ++drafts);
+}
+
+void RemoveDeadDrafts(const std::string& folder) {
+    namespace fs = std::filesystem;
+    std::error_code fault;
+    for (fs::directory_iterator entry(folder.empty() ? "." : folder, fault), end; !fault && entry != end;
+         entry.increment(fault)) {
+        const auto maker = DraftMaker(entry->path().filename().native());
+        if (maker && !IsAlive(*maker) && entry->is_regular_file(fault)) unlink(entry->path().c_str());
+    }
 }
 
 void CommitDraft(const std::string& draft, const std::string& path) {
@@ -171,7 +197,8 @@ bool StaysInside(std::string_view folder, std::string_view name) {
 
 std::string JoinInside(std::string_view folder, std::string_view name) {
     if (!StaysInside(name)) throw Error("The name \"{}\" leads out of {}", name, folder);
-    if (!StaysInside(folder, name)) throw Error("The file \"{}\" leads out of {} through a link", name, folder);
+    if (!StaysInside(folder, name))
+        throw Error("The file \"{}\" leads out of {} through a link", name, folder);
     return fmt::format("{}{}{}", folder, folder.empty() || folder.ends_with('/') ? "" : "/", name);
 }
 

@@ -26,6 +26,8 @@ void WriteFile(const std::string& path, ByteView bytes);
 /// Where a file that takes long to write is made, so that nothing finds it under its name half-written: a
 /// hidden name beside it, of this process's own. Makes the folders it needs.
 std::string DraftPathFor(const std::string& path);
+/// Removes the drafts in a folder whose processes have ended without finishing them, as a killed one does.
+void RemoveDeadDrafts(const std::string& folder);
 /// Gives a finished draft its name once it is on the disk.
 void CommitDraft(const std::string& draft, const std::string& path);
 bool FileExists(const std::string& path);

@@ -18,14 +18,14 @@ struct ApplicationSettings {
     std::string cacheFolder;
     /// The host application's identifier.
     std::string identifier;
-    /// The map store: a folder or an http(s) address; "maps" in the data folder when empty.
+    /// The map store: a folder, or an http, https or file address; "maps" in the data folder when empty.
     std::string maps;
 };
 
 /// What components know of the application around them, and what they ask of it.
 class Application : public Service<Application> {
 public:
-    /// Makes the folders absolute and fills in the defaults.
+    /// Makes the folders absolute and fills in the defaults. Throws for a map store of any other scheme.
     explicit Application(ApplicationSettings given);
 
     const ApplicationSettings& Settings() const { return settings; }

@@ -1,5 +1,6 @@
 #include "engine/Engine.h"
 
+#include <algorithm>
 #include <mutex>
 #include <optional>
 #include <utility>
@@ -20,6 +21,12 @@
 #include "widgets/Widgets.h"
 
 namespace arshow {
+namespace {
+
+/// However long a host took between frames, the show moves on by this much at most, in sound too.
+constexpr float kLongestFrameSeconds = 1;
+
+}  // namespace
 
 /// Each service may use those above it, from its constructor to its destructor.
 struct Engine::Services {
@@ -91,7 +98,7 @@ void Engine::Post(std::function<void()> call) {
 void Engine::RunFrame(float seconds) {
     if (services->paused) return;
     World& world = *services->world;
-    world.BeginFrame(seconds);
+    world.BeginFrame(std::min(seconds, kLongestFrameSeconds));
     const float delta = Time::Delta();
     const auto isOverWidget = [this](Vector2 point) { return bool(services->widgets.GraphicAt(point)); };
 

@@ -28,7 +28,7 @@ public:
     /// Has a call made at the start of the next frame. Any thread may post, also from inside a frame.
     void Post(std::function<void()> call);
 
-    /// Does nothing while paused.
+    /// Does nothing while paused. A frame passes a second of game time at most.
     void RunFrame(float seconds);
     void SetPaused(bool paused);
 

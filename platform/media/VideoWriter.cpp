@@ -78,6 +78,7 @@ VideoWriter::VideoWriter(const std::string& path, Size size) {
     if (std::filesystem::exists(path, ignored) && !FileExists(path))
         throw Error("Cannot write {}: something other than a file is there", path);
     const std::string draft = DraftPathFor(path);
+    RemoveDeadDrafts(FolderOf(draft));
     try {
         state = std::make_unique<State>(path, draft, size / 2 * 2);
     } catch (...) {

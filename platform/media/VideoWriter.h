@@ -11,7 +11,7 @@ class VideoWriter {
 public:
     /// Makes the file and its folders, or throws. The size is rounded down to even numbers. The file is written
     /// under another name and takes its own once it plays, so a process that is killed leaves no broken file
-    /// under it.
+    /// under it; what it had written is removed when the next writer starts in that folder.
     VideoWriter(const std::string& path, Size size);
     /// Has the pending pictures written and the file closed, so that it plays, and gives it its name.
     ~VideoWriter();

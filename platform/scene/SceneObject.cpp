@@ -145,6 +145,16 @@ void SceneObject::MoveUnder(SceneObject& newParent) {
     MarkMoved();
 }
 
+Ref<SceneObject> SceneObject::ProtectedWithin() const {
+    const SceneObject* found = nullptr;
+    Walk(Among::All, [&found](const SceneObject& object) {
+        if (object.protectedFromScripts) found = &object;
+        return found != nullptr;
+    });
+    // As for the root: a handle gives what it holds to change, so a const object's needs the cast.
+    return const_cast<SceneObject*>(found);  // NOLINT(cppcoreguidelines-pro-type-const-cast)
+}
+
 bool SceneObject::IsBelow(const SceneObject& ancestor) const {
     return parent && (parent == &ancestor || parent->IsBelow(ancestor));
 }

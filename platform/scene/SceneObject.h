@@ -49,6 +49,14 @@ public:
     /// Lets an object at the top of the scene outlive every change of scene.
     void KeepAcrossScenes() { kept = true; }
 
+    /// Marks one of the program's own objects, which scripts may see but not take apart: they neither
+    /// destroy, hide, move nor re-parent it or an object above it, nor destroy or switch off its components.
+    /// Its copies are not protected.
+    void ProtectFromScripts() { protectedFromScripts = true; }
+    bool IsProtectedFromScripts() const { return protectedFromScripts; }
+    /// The object itself or the first one below it that is protected; none when there is none.
+    Ref<SceneObject> ProtectedWithin() const;
+
     std::string name;
     std::string tag;
     /// From 0 to 31; cameras and ray casts pick layers by a mask.
@@ -253,6 +261,7 @@ private:
     bool active = true;
     bool shown = false;
     bool kept = false;
+    bool protectedFromScripts = false;
     bool leaving = false;  ///< Its last callbacks are under way: nothing shows it again.
 
     Vector3 localPosition;

@@ -75,16 +75,23 @@ void Commander::Start() {
     const bool onAndroid = application.Settings().platform == Platform::Android;
     const std::string testFile =
         (onAndroid ? application.Settings().dataFolder : StreamingAssetsFolder()) + "/json.json";
+    std::optional<std::string> refusal;
     if (FileExists(testFile)) {
         current.isTest = true;
-        ReadJson(testFile);
-    } else {
-        LibraryBridge::UnityInit();
+        try {
+            ReadJson(testFile);
+        } catch (const std::exception& error) {
+            // A test that cannot run must not leave the host talking to a player that never answers.
+            current.isTest = false;
+            refusal = error.what();
+        }
     }
+    if (!current.isTest) LibraryBridge::UnityInit();
 
     logHook.emplace([this](const LogEntry& entry) {
         Application_logMessageReceived(entry.message, entry.stackTrace, entry.kind);
     });
+    if (refusal) LogError("The test command {} was refused, so test mode is off: {}", testFile, *refusal);
 }
 
 void Commander::OnDestroy() { logHook.reset(); }

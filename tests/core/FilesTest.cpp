@@ -1,4 +1,6 @@
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <filesystem>
 
@@ -49,7 +51,8 @@ TEST(Files, NoLinkLeadsOutOfAFolder) {
     const TempFolder temp;
     temp.Write("secret", "no");
     temp.Write("route/sub/a", "yes");
-    for (const auto& [link, target] : {std::pair{"out", "/"}, {"up", ".."}, {"sub/up", "../.."}, {"in", "sub"}})
+    for (const auto& [link, target] :
+         {std::pair{"out", "/"}, {"up", ".."}, {"sub/up", "../.."}, {"in", "sub"}})
         std::filesystem::create_symlink(target, temp.Path("route/" + std::string(link)));
     const auto route = OpenFolder(temp.Path("route"));
     for (const char* name : {"in/a", "sub/up/route/sub/a", "in/../sub/a"}) {
@@ -80,6 +83,25 @@ TEST(Files, WritingReplacesAFileAndLeavesNothingElseBehind) {
     EXPECT_EQ(AsText(ReadFile(temp.Path("a/b/file"))), "short");
     EXPECT_THAT([&] { WriteFile(temp.Path("a/b"), {}); }, FailsWith("a/b"));
     EXPECT_EQ(std::distance(std::filesystem::recursive_directory_iterator(temp.Path()), {}), 3);
+}
+
+/// The id of a process that has ended.
+pid_t EndedProcess() {
+    const pid_t child = fork();
+    if (child == 0) _exit(0);
+    waitpid(child, nullptr, 0);
+    return child;
+}
+
+TEST(Files, OnlyTheDraftsOfEndedProcessesAreRemoved) {
+    const TempFolder temp;
+    const std::string dead = temp.Write(fmt::format(".draft-{}-1", EndedProcess()), "half a film");
+    const std::string kept[] = {temp.Write(fmt::format(".draft-{}-1", getpid()), "being written"),
+                                temp.Write(".draft-1-1", "init's"), temp.Write(".draft-x-1", "no process's"),
+                                temp.Write("film.mp4", "a film")};
+    RemoveDeadDrafts(temp.Path());
+    EXPECT_FALSE(std::filesystem::exists(dead));
+    for (const std::string& file : kept) EXPECT_TRUE(FileExists(file)) << file;
 }
 
 TEST(Zip, GivesItsOwnFilesOnly) {

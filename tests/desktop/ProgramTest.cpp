@@ -1,4 +1,5 @@
 #include <fmt/core.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 #include <csignal>
@@ -13,6 +14,7 @@ namespace {
 
 using namespace testing;
 
+constexpr const char* kCapturingTask = "recorded";
 constexpr std::string_view kInit = R"({"method":"U3d_SendMsg","value":"UNITY_INIT"})";
 
 struct Program : testing::Test, TestData {
@@ -24,6 +26,18 @@ struct Program : testing::Test, TestData {
         AddBundle("empty", R"({"name": "Empty"})");
         return PosterCommand(
             {AssetJson("a", "normalmodel", R"({"modelName": "empty", "autoPassTime": 0.5})")}, R"("a")");
+    }
+
+    std::string Fifo(const std::string& name) const {
+        const std::string path = Path(name);
+        if (mkfifo(path.c_str(), 0600) != 0) throw Error("Cannot make the pipe {}", path);
+        return path;
+    }
+
+    /// The sample's picture show, recorded as it is played.
+    static std::string CapturingCommand() {
+        return Replaced(ReadText(SamplePath("commands/image.json")), R"("taskID": "1")",
+                        fmt::format(R"("taskID": "{}", "useCapture": true)", kCapturingTask));
     }
 
     std::string PosterRoom() const {
@@ -63,24 +77,36 @@ std::string DecodedLength(const std::string& path) {
     }
 }
 
-TEST_F(Program, AStopSignalEndsTheRunAtTheEndOfAFrameWithItsFilmFinished) {
-    for (const int signal : {SIGINT, SIGTERM}) {
+/// The hidden files that videos are written under until they play.
+std::vector<std::string> DraftsIn(const std::string& folder) {
+    std::vector<std::string> drafts;
+    for (const auto& file : std::filesystem::recursive_directory_iterator(folder)) {
+        if (file.path().filename().string().starts_with(".draft-")) drafts.push_back(file.path());
+    }
+    return drafts;
+}
+
+TEST_F(Program, AStopSignalEndsTheRunAtTheEndOfAFrameWithItsVideosFinished) {
+    const std::string command = Write("command.json", CapturingCommand());
+    for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
         const std::string film = Path(fmt::format("film-{}.mp4", signal));
         RunningArshow run(fmt::format("--headless --size 180x320 --data {} --camera {} --film {} {}", Path(),
-                                      PosterRoom(), film, SamplePath("commands/image.json")));
-        run.Await("UNITY_LOADFINISH");
+                                      PosterRoom(), film, command));
+        run.Await("开始录制。");
         run.Signal(signal);
         const int status = run.Wait();
         EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == signal) << signal << ": " << status;
         EXPECT_THAT(DecodedLength(film), Not(IsEmpty())) << signal;
+        EXPECT_THAT(DecodedLength(Path(fmt::format("Captures/sample/{}.mp4", kCapturingTask))),
+                    Not(IsEmpty()))
+            << signal;
+        EXPECT_THAT(DraftsIn(Path()), IsEmpty()) << signal;
     }
 }
 
-TEST_F(Program, AKilledRecordingLeavesNoBrokenFileUnderItsName) {
-    const std::string command =
-        Replaced(ReadText(SamplePath("commands/image.json")), R"("lang")", R"("useCapture": true, "lang")");
+TEST_F(Program, AKilledRecordingLeavesNoBrokenFileUnderItsNameAndItsDraftGoesWithTheNextRecording) {
     RunningArshow run(fmt::format("--headless --size 180x320 --data {} --camera {} {}", Path(), PosterRoom(),
-                                  Write("command.json", command)));
+                                  Write("command.json", CapturingCommand())));
     run.Await("开始录制。");
     run.Signal(SIGKILL);
     run.Wait();
@@ -89,6 +115,13 @@ TEST_F(Program, AKilledRecordingLeavesNoBrokenFileUnderItsName) {
             EXPECT_THAT(DecodedLength(file.path()), Not(IsEmpty())) << file;
         }
     }
+    ASSERT_THAT(DraftsIn(Path()), Not(IsEmpty()));
+
+    EXPECT_EQ(Run(fmt::format("--camera {} --film {} {}", PosterRoom(), Path("Captures/sample/film.mp4"),
+                              Write("command.json", AutoPassCommand())))
+                  .status,
+              0);
+    EXPECT_THAT(DraftsIn(Path()), IsEmpty());
 }
 
 TEST_F(Program, RunsTheTestCommandInSilence) {
@@ -96,6 +129,18 @@ TEST_F(Program, RunsTheTestCommandInSilence) {
     const ProgramRun run = Run("--camera " + PosterRoom());
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.output, "");
+}
+
+TEST_F(Program, ARefusedTestCommandTurnsTestModeOffAndSaysSo) {
+    const std::string walk = Write(
+        "walk.lua", R"(await("UNITY_INIT") command('{"scanMode": "CheckDevice"}') await("U3d_CheckDevice"))");
+    for (const char* test : {"{oops", R"({"scanMode": "ImageTrak"})", R"({"scanMode": "Enter"})"}) {
+        Write("json.json", test);
+        const ProgramRun run = Run("--walk " + walk);
+        EXPECT_EQ(run.status, 0) << test << "\n" << run.log;
+        EXPECT_THAT(run.output, HasSubstr(R"(U3d_ErrorData)")) << test;
+        EXPECT_THAT(run.output, HasSubstr("json.json was refused, so test mode is off")) << test;
+    }
 }
 
 TEST_F(Program, NamesWhatIsWrongWithItsOptions) {
@@ -106,6 +151,8 @@ TEST_F(Program, NamesWhatIsWrongWithItsOptions) {
         {"--wobble", "--wobble"},
         {"none.json", "none.json"},
         {"--walk none.lua", "none.lua"},
+        {"--walk " + Fifo("walk.lua"), "walk.lua"},
+        {"--maps ftp://maps.example/store", "ftp://maps.example/store"},
         {"--camera none.mp4", "none.mp4"},
         {"--camera " + Write("room.json", R"({"sise": 1})"), "sise"},
         {"--film /proc/film.mp4", "film.mp4"}};

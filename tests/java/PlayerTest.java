@@ -3,6 +3,9 @@ import java.util.ArrayList;
 import java.util.Arrays;
 import java.util.List;
 import java.util.concurrent.CompletableFuture;
+import java.util.concurrent.ExecutorService;
+import java.util.concurrent.Executors;
+import java.util.concurrent.Future;
 import java.util.function.Consumer;
 
 /** Runs the test that the second argument names, on the data folder that the first names. */
@@ -51,8 +54,30 @@ public class PlayerTest {
                                            {3, 100, 45, 80}, {Float.NaN, 100, 45, 80}}) {
             refused(IllegalArgumentException.class, "intrinsics", () -> player.feedCamera(camera, WIDTH, HEIGHT, lens, null));
         }
-        refused(IllegalArgumentException.class, "outline", () -> player.feedPlane(1, new float[7], LENS));
-        refused(IllegalArgumentException.class, "seconds", () -> player.runFrame(Float.NaN));
+        for (float[] lens : new float[][] {{1e30f, 1e30f, 45, 80}, {100, 100, 1e9f, 80}, {100, 100, 45, -1}}) {
+            refused(IllegalArgumentException.class, "intrinsics", () -> player.feedCamera(camera, WIDTH, HEIGHT, lens, null));
+        }
+        for (float[] pose : new float[][] {{0, 0, 0, 0, 0, 0, 0}, {1e30f, 0, 0, 0, 0, 0, 1}, {0, 0, 0, 0, 0, 0, 2}}) {
+            refused(IllegalArgumentException.class, "pose", () -> player.feedCamera(camera, WIDTH, HEIGHT, LENS, pose));
+            refused(IllegalArgumentException.class, "pose", () -> player.feedPlane(1, pose, new float[] {0, 0, 1, 0, 0, 1}));
+        }
+        float[] level = {0, 0, 0, 0, 0, 0, 1};
+        refused(IllegalArgumentException.class, "outline", () -> player.feedPlane(1, level, LENS));
+        refused(IllegalArgumentException.class, "convex", () -> player.feedPlane(1, level, new float[] {0, 0, 2, 0, 2, 2, 1, 1, 0, 2}));
+        refused(IllegalArgumentException.class, "convex", () -> player.feedPlane(1, level, new float[] {0, 0, 1, 0, 2, 0}));
+        refused(IllegalArgumentException.class, "outline", () -> player.feedPlane(1, level, new float[] {0, 0, 1e30f, 0, 0, 1}));
+        refused(IllegalArgumentException.class, "accuracy", () -> player.feedLocation(0, 0, 0, -1, 0));
+        refused(IllegalArgumentException.class, "altitude", () -> player.feedLocation(0, 0, Float.NaN, 5, 0));
+        for (int finger : new int[] {-1, 32, 1_000_000_000}) {
+            refused(IllegalArgumentException.class, "finger", () -> player.feedTouch(finger, Player.Touch.DOWN, 1, 1));
+        }
+        for (int abilities : new int[] {-1, 1 << 30, 32}) {
+            refused(IllegalArgumentException.class, "abilities", () -> player.feedAbilities(abilities));
+        }
+        for (float seconds : new float[] {Float.NaN, -1, Float.POSITIVE_INFINITY}) {
+            refused(IllegalArgumentException.class, "seconds", () -> player.runFrame(seconds));
+        }
+        player.runFrame(1e30f);  // A host that was away for long: the show moves on by a bounded step.
         CompletableFuture.runAsync(() -> refused(IllegalStateException.class, "thread", player::close)).join();
 
         onStatus = status -> {
@@ -91,6 +116,65 @@ public class PlayerTest {
             send("no command");
             frames(2);
         }
+    }
+
+    /** A host that is also told of the device check. */
+    public static final class CheckingActivity {
+        final List<String> checks = new ArrayList<>();
+
+        public void U3d_SendMsg(String status) {}
+
+        public void U3d_CheckDevice(String report) { checks.add(report); }
+    }
+
+    void AnswersAfterAStormOfCallsAsAFreshPlayerDoes() throws Exception {
+        start();
+        CheckingActivity activity = new CheckingActivity();
+        Player.currentActivity = activity;
+        frames(1);
+        ExecutorService storm = Executors.newFixedThreadPool(8);
+        List<Future<?>> threads = new ArrayList<>();
+        for (int thread = 0; thread < 8; thread++) {
+            int seed = thread;
+            threads.add(storm.submit(() -> {
+                for (int next = seed; next < seed + 2000; next++) {
+                    int call = next, finger = next % 40;
+                    Runnable[] calls = {
+                        () -> player.feedCamera(camera, WIDTH, HEIGHT, LENS, new float[] {0, 0, call, 0, 0, 0, call % 3}),
+                        () -> player.feedTouch(finger, Player.Touch.values()[call % 3], call % WIDTH, call % HEIGHT),
+                        () -> player.feedPlane(call, new float[] {0, 0, 0, 0, 0, 0, 1}, new float[] {0, 0, 1, 0, finger, 1}),
+                        () -> player.feedLocation(call % 90, 0, 0, call % 7 - 1, call),
+                        () -> player.feedAbilities(call % 40),
+                        () -> player.feedKey(Player.Key.values()[call % 7], call % 2 == 0),
+                        () -> player.feedText("字"),
+                        () -> send(call % 2 == 0 ? CHECK : show("ImageTrack", "{}", "0"))};
+                    try {
+                        calls[call % calls.length].run();
+                    } catch (IllegalArgumentException refused) {
+                    }
+                }
+            }));
+        }
+        for (int finger = 0; finger < 1000; finger++) {
+            try {
+                player.feedTouch(finger, Player.Touch.DOWN, 1, 1);
+            } catch (IllegalArgumentException refused) {
+            }
+        }
+        while (!threads.stream().allMatch(Future::isDone)) frames(1);
+        for (Future<?> thread : threads) thread.get();
+        storm.shutdown();
+        player.feedAbilities(Player.CAMERA);
+        frames(5);
+
+        player.setPaused(true);
+        activity.checks.clear();
+        send(CHECK);
+        frames(2);
+        player.setPaused(false);
+        frames(3);
+        assert activity.checks.size() == 1 : activity.checks;
+        player.close();
     }
 
     void CarriesTextUnchanged() {

@@ -113,6 +113,41 @@ TEST_F(Bindings, MisuseIsAnErrorThatSaysWhatAndWhere) {
     }
 }
 
+TEST_F(Bindings, ThePlayersOwnObjectsAreSeenButNotTakenApart) {
+    const auto holder = SceneObject::Create("Holder");
+    const auto own = holder->AddChild("Own");
+    own->ProtectFromScripts();
+    own->AddChild("Inner");
+    const auto renderer = own->Add<MeshRenderer>();
+    Table().Set("holder", Ref<Object>(holder));
+    Table().Set("own", Ref<Object>(own));
+
+    for (const char* source :
+         {"own:Destroy()", "own:SetActive(false)", "own.position = Vector3.one",
+          "own.localScale = Vector3.zero", "own.localEulerAngles = Vector3(0, 90, 0)",
+          "own:Translate(Vector3.one)", "own:LookAt(Vector3.one)", "own:SetParent(box)",
+          "own:TweenLocalPosition(Vector3.one, 1)", "own:TweenLocalScale(Vector3.zero, 1)", "own.layer = 3",
+          "holder:Destroy()", "holder:SetActive(false)", "holder.position = Vector3.one",
+          "holder:SetParent(box)", "own:GetComponent('MeshRenderer'):Destroy()",
+          "own:GetComponent('MeshRenderer').enabled = false"}) {
+        EXPECT_THAT(Execute(source), ElementsAre(AllOf(StartsWith("test:1: "), HasSubstr("Holder/Own"),
+                                                       HasSubstr("the player's own"))))
+            << source;
+    }
+    EXPECT_THAT(Execute(R"(
+        assert(own.position == Vector3.zero and SceneObject.Find("Holder/Own") == own)
+        own:SetActive(true)
+        own:FindChild("Inner").position = Vector3.one
+        own:FindChild("Inner"):Destroy()
+        box:SetParent(own))"),
+                IsEmpty());
+    Pass(1.1f);
+    EXPECT_TRUE(own->IsShown() && renderer->IsEnabled() && own->Parent() == holder);
+    EXPECT_EQ(own->LocalPosition(), Vector3());
+    EXPECT_EQ(own->LocalScale(), Vector3(1));
+    EXPECT_FALSE(own->FindChild("Inner"));
+}
+
 TEST_F(Bindings, TweensChainAndFormSequences) {
     EXPECT_THAT(Execute(R"(notes = ""
         local function note(text) return function() notes = notes .. text end end

@@ -101,6 +101,29 @@ TEST_F(ScriptedShow, RecursionThroughThePlayerIsBounded) {
     EXPECT_THAT(Errors(), Contains(HasSubstr("reader:1: the script's calls are nested too deeply")));
 }
 
+TEST_F(ScriptedShow, AScriptCannotTakeThePlayerApart) {
+    for (const char* attack : {R"(SceneObject.Find("Commander"):Destroy())",
+                               R"(SceneObject.Find("Canvas/Back"):GetComponent("Button"):Destroy())",
+                               R"(SceneObject.Find("Canvas/Back"):SetActive(false))",
+                               R"(SceneObject.Find("Canvas/Back"):Destroy())",
+                               R"(SceneObject.Find("Canvas").localPosition = Vector3(5000, 0, 0))",
+                               R"(SceneObject.Find("Canvas/Back"):GetComponent("Button").enabled = false)",
+                               R"(SceneObject.Find("ShowManager"):Destroy())",
+                               R"(SceneObject.Find("ScanManager"):SetActive(false))",
+                               R"(SceneObject.Find("ResourcesManager"):Destroy())"}) {
+        const std::size_t before = Errors().size();
+        Start(PosterCommand({Reader(std::string("\n") + attack)}, ""));
+        Asset("reader")->Show({}, true);
+        Wait(0.1f);
+        const auto errors = Errors();
+        EXPECT_THAT(std::vector(errors.begin() + static_cast<long>(before), errors.end()),
+                    ElementsAre(AllOf(StartsWith("reader:2: "), HasSubstr("the player's own"))))
+            << attack;
+        Tap("Back");
+        Await("UNITY_BACK", 2);
+    }
+}
+
 struct ReaderAlone : ScriptedShow, WithParamInterface<bool> {};
 
 TEST_P(ReaderAlone, RunsAtItsFirstShowAndAgainOnlyIfAllowed) {

@@ -56,7 +56,11 @@ public final class Player implements AutoCloseable {
     /** Has a scene object's method called in the next frame: {@code call("Commander", "UnityMethod", json)}. */
     public native void call(String object, String method, String value);
 
-    /** Runs and draws a frame, and returns the WANTS_ bits. Not from inside a message. */
+    /**
+     * Runs and draws a frame, and returns the WANTS_ bits. Not from inside a message.
+     *
+     * @param seconds since the last frame, 0 or more; the show moves on by a second at most
+     */
     public native int runFrame(float seconds);
 
     /** Copies what the last frame drew: width * height * 4 bytes of RGBA, the top row first. */
@@ -71,16 +75,18 @@ public final class Player implements AutoCloseable {
     @Override
     public native void close();
 
-    /** A sum of the ability bits. It is CAMERA until this is called. */
+    /** A sum of the ability bits, and no other bit. It is CAMERA until this is called. */
     public native void feedAbilities(int abilities);
 
     /**
      * An upright camera picture, the top row first.
      *
      * @param intrinsics the focal lengths and the centre, in pixels from the top left: {fx, fy, cx, cy}; a
-     *     lens that sees wider than 170 degrees either way is refused with an IllegalArgumentException
+     *     lens that sees wider than 170 degrees or narrower than 1 degree either way, or a centre outside the
+     *     picture, is refused with an IllegalArgumentException
      * @param pose where the camera was for this picture, or null when that is not known: {x, y, z, qx, qy, qz,
-     *     qw} in any left-handed space whose y is up, in metres, with the camera looking along +z
+     *     qw} in any left-handed space whose y is up, in metres within 100 km of its origin, with the camera
+     *     looking along +z; the quaternion is a unit one
      */
     public native void feedCamera(byte[] rgba, int width, int height, float[] intrinsics, float[] pose);
 
@@ -88,18 +94,19 @@ public final class Player implements AutoCloseable {
      * Adds or replaces a surface that the device has seen, from the next camera picture on.
      *
      * @param pose as the camera's, with y as the normal
-     * @param outline convex, as x, z, x, z, ... in the pose's space; empty to forget the surface
+     * @param outline convex, as x, z, x, z, ... in the pose's space; empty to forget the surface. A concave one
+     *     is refused with an IllegalArgumentException
      */
     public native void feedPlane(int id, float[] pose, float[] outline);
 
-    /** WGS-84 degrees and metres. */
+    /** WGS-84 degrees and metres; the accuracy is 0 or more. */
     public native void feedLocation(double latitude, double longitude, float altitude, float accuracy,
             double timestamp);
 
     /** The camera's bearing, clockwise from magnetic north, and two vectors {x, y, z} in the camera's space. */
     public native void feedCompass(float heading, float[] magneticField, float[] gravity);
 
-    /** In pixels from the screen's lower-left corner. */
+    /** A finger from 0 to 31, in pixels from the screen's lower-left corner. */
     public void feedTouch(int finger, Touch phase, float x, float y) {
         touch(finger, phase.ordinal(), x, y);
     }

@@ -89,6 +89,7 @@ void BindSequences() {
 template <Tween (*whole)(const Ref<SceneObject>&, Vector3, float),
           Tween (*along)(const Ref<SceneObject>&, Axis, float, float)>
 Shared<ScriptTween> Move(SceneObject& object, const Value& goal, float number, std::optional<float> seconds) {
+    RequireScriptsMayChange(object, "move");
     const auto* name = std::get_if<std::string>(&goal);
     if (!name) return Started(whole(&object, Expect<Vector3>(goal), number));
     const auto axis = std::string_view("XYZ").find(*name);
@@ -101,10 +102,14 @@ void BindShortcuts() {
     ScriptClass<SceneObject>("SceneObject")
         .Method("TweenPosition", Move<TweenPosition, TweenPosition>)
         .Method("TweenLocalPosition", Move<TweenLocalPosition, TweenLocalPosition>)
-        .Method("TweenLocalScale", [](SceneObject& self, Vector3 to,
-                                      float seconds) { return Started(TweenLocalScale(&self, to, seconds)); })
+        .Method("TweenLocalScale",
+                [](SceneObject& self, Vector3 to, float seconds) {
+                    RequireScriptsMayChange(self, "scale");
+                    return Started(TweenLocalScale(&self, to, seconds));
+                })
         .Method("TweenLocalAngles", [](SceneObject& self, Vector3 to, float seconds,
                                        std::optional<bool> full) {
+            RequireScriptsMayChange(self, "turn");
             return Started(TweenLocalAngles(&self, to, seconds, full == true ? Turn::Full : Turn::Shortest));
         });
 

@@ -139,8 +139,8 @@ std::vector<Tally> PlayAll(const Condition& condition,
 }
 
 void PrintHeading() {
-    fmt::print("{:<26}{:>7}{:>7}{:>13}{:>15}{:>11}{:>8}   {}\n", "condition", "frames", "found", "within 5 px",
-               "median error", "jitter", "> 20 px", "worst picture");
+    fmt::print("{:<26}{:>7}{:>7}{:>13}{:>15}{:>11}{:>8}   {}\n", "condition", "frames", "found",
+               "within 5 px", "median error", "jitter", "> 20 px", "worst picture");
 }
 
 void PrintRow(const char* name, Tally tally, bool isAbsent, const std::pair<double, std::string>& worst) {

@@ -80,14 +80,16 @@ Pose Leaving(const Camera& camera, float frame, int take) {
                          0.3f * Sway(frame, take));
 }
 
-/// Into a corner of the view, until only a corner of the print is left there, from a quarter of it to a sixth.
+/// Into a corner of the view, until only a corner of the print is left there, from a quarter of it to a
+/// sixth.
 Pose Cornered(const Camera& camera, float frame, int take) {
     constexpr float kWidth = 0.5f;
     const float height = kWidth * kClipSize.y / kClipSize.x;
     const Vector2 corner(take % 2 ? 1 : -1, take / 2 % 2 ? 1 : -1);
     const float out = 0.05f + 0.05f * Wave(frame, 23, take);  // Of the print's size, past the view's edges.
     const Vector2 offset = corner * Vector2(0.5f + kWidth * out, 0.375f + height * out);
-    return camera.Facing(kWidth, offset * Progress(frame) + 0.3f * Drift(frame, take), 0.3f * Sway(frame, take));
+    return camera.Facing(kWidth, offset * Progress(frame) + 0.3f * Drift(frame, take),
+                         0.3f * Sway(frame, take));
 }
 
 /// Automatic exposure drifts with the scene and jumps by about half a stop now and then.

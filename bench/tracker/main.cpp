@@ -8,7 +8,8 @@ int main(int argc, char** argv) {
     arshow::WorkerPool pool;
     const auto photographs = arshow::bench::LoadPhotographs();
     auto pictures = photographs;
-    for (auto drawn : {arshow::bench::DrawPatterns(), arshow::bench::DrawMusic(), arshow::bench::DrawBlobs()}) {
+    for (auto drawn :
+         {arshow::bench::DrawPatterns(), arshow::bench::DrawMusic(), arshow::bench::DrawBlobs()}) {
         for (auto& picture : drawn) pictures.push_back(std::move(picture));
     }
     const std::string only = argc > 1 ? argv[1] : "";

@@ -12,8 +12,24 @@ constexpr double kForgetting = 0.97;  // By which, in each frame, seeing less of
 constexpr double kSuddenRoll = 0.22;  // Radians.
 constexpr double kSlipping = 0.25;    // Of a pattern's repeat, by which a target may move before it slips.
 constexpr double kClearlyLikelier = 0.05;
+// Pixels, as one standard deviation, by which the corners of a target seen only in a small part of itself may
+// lie off for what its alignment tells. The alignment reckons its pixels surer than they are, most of all on
+// a sliver of a plain picture, whose far corners can then be tens of pixels off: such a pose is not shown.
+constexpr double kLeastKnownCorners = 0.8;
 
 double Merit(const Alignment& alignment) { return alignment.support.patches * alignment.support.share; }
+
+/// Whether all that an alignment saw lies in a small part of the target, less than half of it each way.
+bool InACorner(const Alignment& alignment, const TargetModel& target) {
+    constexpr double kSmall = 0.5;
+    if (alignment.observations.empty()) return false;
+    cv::Vec2d least = alignment.observations.front().place, most = least;
+    for (const Observation& observation : alignment.observations) {
+        least = {std::min(least[0], observation.place[0]), std::min(least[1], observation.place[1])};
+        most = {std::max(most[0], observation.place[0]), std::max(most[1], observation.place[1])};
+    }
+    return most[0] - least[0] < kSmall && (most[1] - least[1]) * target.AspectRatio() < kSmall;
+}
 
 }  // namespace
 
@@ -24,6 +40,11 @@ Follower::Follower(std::shared_ptr<const TargetModel> target, const Placement& p
 void Follower::Follow(const Frame& frame) {
     std::optional<Alignment> alignment = Look(frame);
     if (alignment && MaySlip(*alignment, frame)) alignment = Unslipped(std::move(*alignment), frame);
+    if (alignment && InACorner(*alignment, *target) &&
+        CornerDoubt(alignment->placement, alignment->observations, frame.camera, target->AspectRatio()) >
+            kLeastKnownCorners) {
+        alignment.reset();
+    }
     if (!alignment) {
         framesSeen = 0;
         share = 0;

@@ -182,12 +182,13 @@ cv::Mat1b Music(int seed, cv::Size size) {
     constexpr int kInk = 25;
     cv::Mat1b page(size, 242);
     const std::string title = word(random.uniform(4, 9), static_cast<char>(random.uniform('A', 'Z' + 1))) +
-                              " " + word(random.uniform(3, 8), static_cast<char>(random.uniform('A', 'Z' + 1)));
+                              " " +
+                              word(random.uniform(3, 8), static_cast<char>(random.uniform('A', 'Z' + 1)));
     const cv::Size titleSize = cv::getTextSize(title, cv::FONT_HERSHEY_COMPLEX, unit, 2, nullptr);
-    cv::putText(page, title, {(size.width - titleSize.width) / 2, cvRound(48 * unit)}, cv::FONT_HERSHEY_COMPLEX,
-                unit, kInk, std::max(1, cvRound(2 * unit)), cv::LINE_AA);
-    cv::putText(page, word(7, 'M') + " " + word(6, 'R'), at(560, 82), cv::FONT_HERSHEY_SIMPLEX, 0.5 * unit, kInk,
-                1, cv::LINE_AA);
+    cv::putText(page, title, {(size.width - titleSize.width) / 2, cvRound(48 * unit)},
+                cv::FONT_HERSHEY_COMPLEX, unit, kInk, std::max(1, cvRound(2 * unit)), cv::LINE_AA);
+    cv::putText(page, word(7, 'M') + " " + word(6, 'R'), at(560, 82), cv::FONT_HERSHEY_SIMPLEX, 0.5 * unit,
+                kInk, 1, cv::LINE_AA);
 
     constexpr double kLine = 6, kLeft = 45, kRight = 755, kBars = 4;
     const int staves = 9;
@@ -195,12 +196,13 @@ cv::Mat1b Music(int seed, cv::Size size) {
     for (int staff = 0; staff < staves; ++staff) {
         const double top = 100 + staff * spacing, bottom = top + 4 * kLine;
         for (int line = 0; line < 5; ++line)
-            cv::line(page, at(kLeft, top + line * kLine), at(kRight, top + line * kLine), kInk, 1, cv::LINE_AA);
+            cv::line(page, at(kLeft, top + line * kLine), at(kRight, top + line * kLine), kInk, 1,
+                     cv::LINE_AA);
         // A clef, and the time on the first staff only.
         cv::ellipse(page, at(kLeft + 12, top + 2.6 * kLine), at(5, 7), 0, 0, 360, kInk,
                     std::max(1, cvRound(2 * unit)), cv::LINE_AA);
-        cv::line(page, at(kLeft + 15, top - 6), at(kLeft + 10, bottom + 6), kInk, std::max(1, cvRound(2 * unit)),
-                 cv::LINE_AA);
+        cv::line(page, at(kLeft + 15, top - 6), at(kLeft + 10, bottom + 6), kInk,
+                 std::max(1, cvRound(2 * unit)), cv::LINE_AA);
         double x = kLeft + 34;
         if (staff == 0) {
             for (const double y : {top + 2 * kLine - 1, bottom - 1})
@@ -220,7 +222,8 @@ cv::Mat1b Music(int seed, cv::Size size) {
                 std::vector<cv::Point2d> stems;
                 for (int note = 0; note < notes; ++note) {
                     const cv::Point2d head(left + note * (bar - 16) / 8, bottom - steps[note] * kLine / 2);
-                    cv::ellipse(page, at(head.x, head.y), at(3.6, 2.5), -20, 0, 360, kInk, cv::FILLED, cv::LINE_AA);
+                    cv::ellipse(page, at(head.x, head.y), at(3.6, 2.5), -20, 0, 360, kInk, cv::FILLED,
+                                cv::LINE_AA);
                     for (int ledger = -2; ledger >= steps[note]; ledger -= 2)
                         cv::line(page, at(head.x - 7, bottom - ledger * kLine / 2),
                                  at(head.x + 7, bottom - ledger * kLine / 2), kInk, 1, cv::LINE_AA);
@@ -251,7 +254,8 @@ cv::Mat1b Blobs(int seed, cv::Size size) {
     cv::Mat1b picture(size, ground);
     const int unit = cvRound(std::sqrt(size.area()) / 700.0 * 40);
     for (int blob = 0, count = random.uniform(9, 13); blob < count; ++blob) {
-        const cv::Point middle{random.uniform(unit, size.width - unit), random.uniform(unit, size.height - unit)};
+        const cv::Point middle{random.uniform(unit, size.width - unit),
+                               random.uniform(unit, size.height - unit)};
         const cv::Size axes{random.uniform(unit / 3, 3 * unit / 2), random.uniform(unit / 3, 3 * unit / 2)};
         // Far from the ground, so that every blob stands out.
         const int ink = ground > 128 ? random.uniform(0, ground - 60) : random.uniform(ground + 60, 256);

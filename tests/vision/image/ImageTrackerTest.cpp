@@ -141,6 +141,43 @@ TEST_F(ImageTracking, ReportsAPatternLostRatherThanARepeatOff) {
     }
 }
 
+TEST_F(ImageTracking, HoldsAPageOfFinePrintThroughAShakingHand) {
+    // Music, whose staves look much alike, is swayed and shaken by a hand that turns the camera back and
+    // forth by up to about 20 pixels a frame, blurred by the motion, read out row by row and lit by an
+    // exposure that jumps. It must be held as a photograph is.
+    camera = {{640, 480}, backdrop};
+    for (const int seed : {1, 2}) {
+        ImageTracker page;
+        const cv::Mat1b music = studio::Music(seed);
+        page.Add(std::make_shared<TargetPicture>(studio::ToPicture(music)));
+        const auto poseAt = [&](float frame) {
+            const Pose held = camera.Facing(0.5f, 0.05f * Vector2(std::sin(frame / 11), std::sin(frame / 13)),
+                                            {10 * std::sin(frame / 13), 12 * std::sin(frame / 11), 0});
+            const Vector3 tremor(std::sin(frame * 1.7f + seed), std::sin(frame * 2.2f),
+                                 0.5f * std::sin(frame * 1.5f));
+            const Quaternion turn = FromEuler(1.5f * tremor);
+            return Pose{turn * held.position, glm::normalize(turn * held.rotation)};
+        };
+        int seen = 0;
+        constexpr int kFrames = 40, kToFind = 3;
+        for (int frame = 0; frame < kFrames; ++frame) {
+            const studio::Scene scene = [&](float time) {
+                return std::vector{Print{music, poseAt(frame + time)}};
+            };
+            const studio::Lighting lighting{.gain = frame / 15 % 2 ? 1.3f : 0.8f, .noise = 3};
+            const auto sightings =
+                page.Track(camera.Shoot(scene, {.shutter = 0.3f, .readout = 0.6f, .lighting = lighting}));
+            pool.WaitUntilIdle();
+            for (const Sighting& sighting : sightings) {
+                EXPECT_LT(camera.CornerError(sighting.pose, {music, poseAt(frame)}), 10)
+                    << seed << ", " << frame;
+                seen += frame >= kToFind;
+            }
+        }
+        EXPECT_GE(seen, kFrames - kToFind - 1) << "music " << seed;
+    }
+}
+
 TEST_F(ImageTracking, ShowsASliverOfAPlainPictureInACornerOnlyWhereItIs) {
     // A few blobs on flat colour go into a corner of the view, until a quarter of them or less is left, while
     // the hand wanders. Their far corners are then known only roughly, and must not be shown far off.

@@ -104,28 +104,52 @@ Tally Play(const Condition& condition, const std::shared_ptr<const TargetPicture
     return tally;
 }
 
-/// Plays every picture under a condition, several at once. Each take has its own tracker, so the figures do
-/// not depend on how many run together.
-Tally PlayAll(const Condition& condition, const std::vector<std::shared_ptr<const TargetPicture>>& targets,
-              const std::vector<Photograph>& pictures) {
+/// The pictures that a condition shoots: the indices of those of its kinds.
+std::vector<std::size_t> ShotUnder(const Condition& condition, const std::vector<Photograph>& pictures) {
+    std::vector<std::size_t> shot;
+    for (std::size_t at = 0; at < pictures.size(); ++at) {
+        if (pictures[at].kind & condition.kinds) shot.push_back(at);
+    }
+    return shot;
+}
+
+/// Plays every picture of a condition's kinds under it, several at once, and gives each picture's tally. Each
+/// take has its own tracker, so the figures do not depend on how many run together; a picture's take is its
+/// place among all, so adding pictures leaves the clips of the others as they were.
+std::vector<Tally> PlayAll(const Condition& condition,
+                           const std::vector<std::shared_ptr<const TargetPicture>>& targets,
+                           const std::vector<Photograph>& pictures, const std::vector<Photograph>& scenery) {
     constexpr unsigned kAtOnce = 6;
     const bool isAbsent = condition.subject == Subject::Absent;
-    std::vector<Tally> takes(pictures.size());
+    const std::vector<std::size_t> shot = ShotUnder(condition, pictures);
+    std::vector<Tally> takes(shot.size());
     std::atomic<std::size_t> next = 0;
     const auto work = [&] {
-        for (std::size_t take = next++; take < pictures.size(); take = next++) {
-            const Photograph& shown = pictures[(take + isAbsent) % pictures.size()];
-            takes[take] =
-                Play(condition, targets[take], shown, Clutter(pictures, take), static_cast<int>(take));
+        for (std::size_t at = next++; at < shot.size(); at = next++) {
+            const std::size_t take = shot[at];
+            const Photograph& shown = pictures[shot[(at + isAbsent) % shot.size()]];
+            takes[at] = Play(condition, targets[take], shown, Clutter(scenery, take), static_cast<int>(take));
         }
     };
     std::vector<std::jthread> threads;
     threads.reserve(kAtOnce);
     for (unsigned thread = 0; thread < kAtOnce; ++thread) threads.emplace_back(work);
     threads.clear();
-    Tally tally;
-    for (const Tally& take : takes) tally.Add(take);
-    return tally;
+    return takes;
+}
+
+void PrintHeading() {
+    fmt::print("{:<26}{:>7}{:>7}{:>13}{:>15}{:>11}{:>8}   {}\n", "condition", "frames", "found",
+               "within 5 px", "median error", "jitter", "> 20 px", "worst picture");
+}
+
+void PrintRow(const char* name, Tally tally, bool isAbsent, const std::pair<double, std::string>& worst) {
+    fmt::print("{:<26}{:>7}{:>7}", name, tally.frames, tally.errors.size());
+    if (!isAbsent) {
+        fmt::print("{:>11.1f} %{:>12.3f} px{:>8.3f} px{:>8}   {:.1f} % {}", tally.PercentTracked(),
+                   tally.MedianError(), tally.jitter, tally.misses.size(), worst.first, worst.second);
+    }
+    fmt::print("\n");
 }
 
 }  // namespace
@@ -133,35 +157,57 @@ Tally PlayAll(const Condition& condition, const std::vector<std::shared_ptr<cons
 void ReportAccuracy(const std::vector<Photograph>& pictures, const std::string& only) {
     std::vector<std::shared_ptr<const TargetPicture>> targets;
     targets.reserve(pictures.size());
+    std::vector<Photograph> scenery;
     for (const Photograph& picture : pictures) {
         targets.push_back(std::make_shared<TargetPicture>(studio::ToPicture(picture.picture)));
+        if (picture.kind & (Photographic | Repeating)) scenery.push_back(picture);
     }
 
     Tally present, absent;
-    double worstCondition = 100, jitter = 0;
-    fmt::print("{:<26}{:>7}{:>7}{:>13}{:>15}{:>11}{:>8}\n", "condition", "frames", "found", "within 5 px",
-               "median error", "jitter", "> 20 px");
+    double worstCondition = 100, worstPicture = 100, jitter = 0;
+    struct Row {
+        const char* condition;
+        Tally tally;
+        std::pair<double, std::string> worst;
+    };
+    std::vector<Row> repeating;
+    PrintHeading();
     for (const Condition& condition : Conditions()) {
         if (!std::string_view(condition.name).starts_with(only)) continue;
         const bool isAbsent = condition.subject == Subject::Absent;
-        Tally tally = PlayAll(condition, targets, pictures);
-        fmt::print("{:<26}{:>7}{:>7}", condition.name, tally.frames, tally.errors.size());
-        if (!isAbsent) {
-            fmt::print("{:>11.1f} %{:>12.3f} px{:>8.3f} px{:>8}", tally.PercentTracked(), tally.MedianError(),
-                       tally.jitter, tally.misses.size());
-            worstCondition = std::min(worstCondition, tally.PercentTracked());
+        const std::vector<Tally> takes = PlayAll(condition, targets, pictures, scenery);
+        const std::vector<std::size_t> shot = ShotUnder(condition, pictures);
+        Tally tally, repeats;
+        std::pair<double, std::string> worst{100, ""}, worstRepeat{100, ""};
+        for (std::size_t at = 0; at < takes.size(); ++at) {
+            const Photograph& picture = pictures[shot[at]];
+            const bool isRepeating = (picture.kind & (Repeating | Music)) != 0;
+            tally.Add(takes[at]);
+            if (isRepeating) repeats.Add(takes[at]);
+            const std::pair<double, std::string> figure{takes[at].PercentTracked(), picture.name};
+            if (figure.first < worst.first) worst = figure;
+            if (isRepeating && figure.first < worstRepeat.first) worstRepeat = figure;
         }
-        fmt::print("\n");
+        PrintRow(condition.name, tally, isAbsent, worst);
         for (const Miss& miss : tally.misses) {
             fmt::print("    {} px off: {}, frame {}\n", miss.error, miss.picture, miss.frame);
         }
         std::fflush(stdout);
+        if (!isAbsent) {
+            worstCondition = std::min(worstCondition, tally.PercentTracked());
+            if (condition.byPicture) worstPicture = std::min(worstPicture, worst.first);
+            if (repeats.frames > 0) repeating.push_back({condition.name, repeats, worstRepeat});
+        }
         if (condition.subject == Subject::Still) jitter = tally.jitter;
         (isAbsent ? absent : present).Add(tally);
     }
+    fmt::print("\nThe repeating pictures alone\n");
+    PrintHeading();
+    for (const auto& [name, tally, worst] : repeating) PrintRow(name, tally, false, worst);
 
     ReportAtLeast("Tracker: frames with all corners within 5 px", present.PercentTracked(), 98, "%");
     ReportAtLeast("Tracker: the same under the worst condition", worstCondition, 95, "%");
+    ReportAtLeast("Tracker: the same for the worst picture through a phone", worstPicture, 95, "%");
     ReportAtMost("Tracker: median error of the worst corner", present.MedianError(), 0.4, "px");
     ReportAtMost("Tracker: jitter on the least steady still picture", jitter, 0.1, "px");
     ReportAtMost("Tracker: frames shown more than 20 px off", present.misses.size(), 0, "frames");

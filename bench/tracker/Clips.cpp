@@ -80,6 +80,18 @@ Pose Leaving(const Camera& camera, float frame, int take) {
                          0.3f * Sway(frame, take));
 }
 
+/// Into a corner of the view, until only a corner of the print is left there, from a quarter of it to a
+/// sixth.
+Pose Cornered(const Camera& camera, float frame, int take) {
+    constexpr float kWidth = 0.5f;
+    const float height = kWidth * kClipSize.y / kClipSize.x;
+    const Vector2 corner(take % 2 ? 1 : -1, take / 2 % 2 ? 1 : -1);
+    const float out = 0.05f + 0.05f * Wave(frame, 23, take);  // Of the print's size, past the view's edges.
+    const Vector2 offset = corner * Vector2(0.5f + kWidth * out, 0.375f + height * out);
+    return camera.Facing(kWidth, offset * Progress(frame) + 0.3f * Drift(frame, take),
+                         0.3f * Sway(frame, take));
+}
+
 /// Automatic exposure drifts with the scene and jumps by about half a stop now and then.
 studio::Lighting Exposing(studio::Lighting lighting, float frame, int take) {
     constexpr int kJumpEvery = 15;
@@ -109,16 +121,19 @@ const Condition kConditions[] = {
     {.name = "H.264 at 400 kbit/s", .path = Handheld, .bitRate = 400'000},
     {.name = "exposure drifts, jumps", .path = Handheld, .light = Exposing},
     {.name = "glare", .path = Handheld, .light = Glaring},
-    {"down to 50 px across", Dwindling},
-    {"tilt to 80 degrees", SteeplyTilting},
+    {.name = "down to 50 px across", .path = Dwindling, .kinds = Photographic | Repeating | Music},
+    {.name = "tilt to 80 degrees", .path = SteeplyTilting, .kinds = Photographic | Repeating | Music},
     {"three quarters out", Leaving},
+    {.name = "a corner in view", .path = Cornered, .kinds = Sparse},
     // What an ordinary phone makes of a walk past the print.
     {.name = "phone, all at once",
      .path = Shaken,
      .shutter = 0.25f,
      .readout = 0.6f,
      .light = Exposing,
-     .bitRate = 800'000},
+     .bitRate = 800'000,
+     .kinds = Photographic | Repeating | Music,
+     .byPicture = true},
     {"another picture", Handheld, Subject::Absent}};
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <span>
 
+#include "tracker/Photographs.h"
 #include "vision/image/Studio.h"
 
 namespace arshow::bench {
@@ -25,6 +26,9 @@ struct Condition {
     /// How the light changes from frame to frame, as a phone's automatic exposure and its surroundings do.
     studio::Lighting (*light)(studio::Lighting lighting, float frame, int take) = nullptr;
     int bitRate = 0;  ///< Of the H.264 stream that the clip goes through, in bits per second; 0 for none.
+    unsigned kinds = Photographic | Repeating;  ///< Of the pictures that are shot so.
+    /// Whether each picture on its own must be held, not only most of the frames of all.
+    bool byPicture = false;
 
     /// The print at a time, which is also the truth of the frame that stands for that time.
     studio::Print PrintAt(const cv::Mat1b& picture, const studio::Camera& camera, float frame,

@@ -1,5 +1,7 @@
 #include "tracker/Photographs.h"
 
+#include <fmt/core.h>
+
 #include <opencv2/imgproc.hpp>
 
 #include "media/Pictures.h"
@@ -68,7 +70,25 @@ cv::Mat1b Staves() {
 }  // namespace
 
 std::vector<Photograph> DrawPatterns() {
-    return {{"text", Text()}, {"staves", Staves()}, {"tiles", studio::Tiles(13, kPatternSize)}};
+    return {{"text", Text(), Repeating},
+            {"staves", Staves(), Repeating},
+            {"tiles", studio::Tiles(13, kPatternSize), Repeating}};
+}
+
+std::vector<Photograph> DrawMusic() {
+    std::vector<Photograph> pages;
+    for (const int seed : {1, 2, 3, 4}) {
+        pages.push_back({fmt::format("music {}", seed), studio::Music(seed, kPatternSize), Music});
+    }
+    return pages;
+}
+
+std::vector<Photograph> DrawBlobs() {
+    std::vector<Photograph> pictures;
+    for (int seed = 1; seed <= 8; ++seed) {
+        pictures.push_back({fmt::format("blobs {}", seed), studio::Blobs(seed, kPatternSize), Sparse});
+    }
+    return pictures;
 }
 
 cv::Mat1b Clutter(const std::vector<Photograph>& photographs, std::size_t without) {

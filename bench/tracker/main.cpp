@@ -8,7 +8,10 @@ int main(int argc, char** argv) {
     arshow::WorkerPool pool;
     const auto photographs = arshow::bench::LoadPhotographs();
     auto pictures = photographs;
-    for (auto& pattern : arshow::bench::DrawPatterns()) pictures.push_back(std::move(pattern));
+    for (auto drawn :
+         {arshow::bench::DrawPatterns(), arshow::bench::DrawMusic(), arshow::bench::DrawBlobs()}) {
+        for (auto& picture : drawn) pictures.push_back(std::move(picture));
+    }
     const std::string only = argc > 1 ? argv[1] : "";
     if (only != "speed") arshow::bench::ReportAccuracy(pictures, only);
     if (only.empty() || only == "speed") arshow::bench::ReportSpeed(photographs);

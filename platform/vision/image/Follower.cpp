@@ -12,8 +12,25 @@ constexpr double kForgetting = 0.97;  // By which, in each frame, seeing less of
 constexpr double kSuddenRoll = 0.22;  // Radians.
 constexpr double kSlipping = 0.25;    // Of a pattern's repeat, by which a target may move before it slips.
 constexpr double kClearlyLikelier = 0.05;
+constexpr double kOnItsWay = 0.2;  // Of its size, by which a target may stray from its way between frames.
+// Pixels, as one standard deviation, by which the corners of a target seen only in a small part of itself may
+// lie off for what its alignment tells. The alignment reckons its pixels surer than they are, most of all on
+// a sliver of a plain picture, whose far corners can then be tens of pixels off: such a pose is not shown.
+constexpr double kLeastKnownCorners = 0.8;
 
 double Merit(const Alignment& alignment) { return alignment.support.patches * alignment.support.share; }
+
+/// Whether all that an alignment saw lies in a small part of the target, less than half of it each way.
+bool InACorner(const Alignment& alignment, const TargetModel& target) {
+    constexpr double kSmall = 0.5;
+    if (alignment.observations.empty()) return false;
+    cv::Vec2d least = alignment.observations.front().place, most = least;
+    for (const Observation& observation : alignment.observations) {
+        least = {std::min(least[0], observation.place[0]), std::min(least[1], observation.place[1])};
+        most = {std::max(most[0], observation.place[0]), std::max(most[1], observation.place[1])};
+    }
+    return most[0] - least[0] < kSmall && (most[1] - least[1]) * target.AspectRatio() < kSmall;
+}
 
 }  // namespace
 
@@ -24,6 +41,11 @@ Follower::Follower(std::shared_ptr<const TargetModel> target, const Placement& p
 void Follower::Follow(const Frame& frame) {
     std::optional<Alignment> alignment = Look(frame);
     if (alignment && MaySlip(*alignment, frame)) alignment = Unslipped(std::move(*alignment), frame);
+    if (alignment && InACorner(*alignment, *target) &&
+        CornerDoubt(alignment->placement, alignment->observations, frame.camera, target->AspectRatio()) >
+            kLeastKnownCorners) {
+        alignment.reset();
+    }
     if (!alignment) {
         framesSeen = 0;
         share = 0;
@@ -93,6 +115,16 @@ std::optional<Alignment> Follower::Unslipped(Alignment alignment, const Frame& f
     return moved;
 }
 
+bool Follower::OnItsWay(const Alignment& alignment, const Frame& frame) const {
+    const Footprint footprint(*target, alignment.placement, frame);
+    Placement going = placement + velocity * double(framesMissed + 1);
+    going.distortion = placement.distortion;
+    // A shaking hand turns back often, so where the target was counts as much as where it was going.
+    const double off = std::min(footprint.DistanceFrom(frame.camera * placement.ToCamera()),
+                                footprint.DistanceFrom(frame.camera * going.ToCamera()));
+    return off < kOnItsWay * footprint.Side();
+}
+
 bool Follower::HasGivenUp() const { return framesMissed > kPatience; }
 
 std::optional<Alignment> Follower::Look(const Frame& frame) const {
@@ -117,6 +149,11 @@ std::optional<Alignment> Follower::Look(const Frame& frame) const {
     // and a target that was lost a moment ago is taken back only on as much evidence as it usually has.
     const double least = framesMissed > 0 ? kDoubtful * usualShare : usualShare / 2;
     if (best.support.ProvesPresence() && best.support.share > least) return best;
+    // Blur and shake take more from fine print than from a photograph, but a target that was seen a moment
+    // ago and is found again where it was going cannot be there by chance.
+    if (!target->Repeats().empty() && (Seen() || framesMissed <= kBridged) &&
+        best.support.SuggestsPresence() && OnItsWay(best, frame))
+        return best;
     if (Seen() && likeliest.support.SuggestsPresence()) return likeliest;
     return {};
 }

@@ -44,6 +44,8 @@ private:
     std::optional<Alignment> Look(const Frame& frame) const;
     /// Where the target would be if it kept moving as it did.
     Placement Expected() const;
+    /// Whether an alignment lies about where the target was, or where it was going, when last seen.
+    bool OnItsWay(const Alignment& alignment, const Frame& frame) const;
     /// How many pixels an alignment lies from there.
     double Surprise(const Alignment& alignment, const Frame& frame) const;
     /// Whether an alignment may have been caught by the wrong repeat of a pattern.

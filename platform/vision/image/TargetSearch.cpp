@@ -10,12 +10,15 @@ namespace arshow::targets {
 namespace {
 
 /// A letter or two in the same type can be a good share of a plain target's patches; but then the rest of it
-/// looks nothing like the camera picture.
+/// looks nothing like the camera picture. Blur leaves few patches of fine print, but the whole still looks
+/// plainly like the picture.
 bool Convinces(const Alignment& alignment, const TargetModel& target, const Frame& frame) {
-    constexpr double kEnough = 0.8;
+    constexpr double kEnough = 0.8, kPlainlyAlike = 0.7;
     const double share = alignment.support.share;
-    return alignment.support.ProvesPresence() &&
-           (share > kEnough || share + Likeness(target, alignment.placement, frame) > kEnough);
+    if (alignment.support.ProvesPresence() && share > kEnough) return true;
+    if (!alignment.support.SuggestsPresence()) return false;
+    const double likeness = Likeness(target, alignment.placement, frame);
+    return (alignment.support.ProvesPresence() && share + likeness > kEnough) || likeness > kPlainlyAlike;
 }
 
 }  // namespace

@@ -141,6 +141,71 @@ TEST_F(ImageTracking, ReportsAPatternLostRatherThanARepeatOff) {
     }
 }
 
+TEST_F(ImageTracking, HoldsAPageOfFinePrintThroughAShakingHand) {
+    // Music, whose staves look much alike, is swayed and shaken by a hand that turns the camera back and
+    // forth by up to about 20 pixels a frame, blurred by the motion, read out row by row and lit by an
+    // exposure that jumps. It must be held as a photograph is.
+    camera = {{640, 480}, backdrop};
+    for (const int seed : {1, 2}) {
+        ImageTracker page;
+        const cv::Mat1b music = studio::Music(seed);
+        page.Add(std::make_shared<TargetPicture>(studio::ToPicture(music)));
+        const auto poseAt = [&](float frame) {
+            const Pose held = camera.Facing(0.5f, 0.05f * Vector2(std::sin(frame / 11), std::sin(frame / 13)),
+                                            {10 * std::sin(frame / 13), 12 * std::sin(frame / 11), 0});
+            const Vector3 tremor(std::sin(frame * 1.7f + seed), std::sin(frame * 2.2f),
+                                 0.5f * std::sin(frame * 1.5f));
+            const Quaternion turn = FromEuler(1.5f * tremor);
+            return Pose{turn * held.position, glm::normalize(turn * held.rotation)};
+        };
+        int seen = 0;
+        constexpr int kFrames = 40, kToFind = 3;
+        for (int frame = 0; frame < kFrames; ++frame) {
+            const studio::Scene scene = [&](float time) {
+                return std::vector{Print{music, poseAt(frame + time)}};
+            };
+            const studio::Lighting lighting{.gain = frame / 15 % 2 ? 1.3f : 0.8f, .noise = 3};
+            const auto sightings =
+                page.Track(camera.Shoot(scene, {.shutter = 0.3f, .readout = 0.6f, .lighting = lighting}));
+            pool.WaitUntilIdle();
+            for (const Sighting& sighting : sightings) {
+                EXPECT_LT(camera.CornerError(sighting.pose, {music, poseAt(frame)}), 10)
+                    << seed << ", " << frame;
+                seen += frame >= kToFind;
+            }
+        }
+        EXPECT_GE(seen, kFrames - kToFind - 1) << "music " << seed;
+    }
+}
+
+TEST_F(ImageTracking, ShowsASliverOfAPlainPictureInACornerOnlyWhereItIs) {
+    // A few blobs on flat colour go into a corner of the view, until a quarter of them or less is left, while
+    // the hand wanders. Their far corners are then known only roughly, and must not be shown far off.
+    camera = {{640, 480}, backdrop};
+    for (int seed = 1; seed <= 8; ++seed) {
+        ImageTracker sliver;
+        const cv::Mat1b blobs = studio::Blobs(seed);
+        sliver.Add(std::make_shared<TargetPicture>(studio::ToPicture(blobs)));
+        const Vector2 corner(seed % 2 ? 1 : -1, seed / 2 % 2 ? 1 : -1);
+        int seen = 0;
+        for (int frame = 0; frame < 60; ++frame) {
+            const float into = glm::smoothstep(0.0f, 50.0f, float(frame)),
+                        wander = std::sin(frame / 3.7f + seed);
+            const float out = 0.05f + 0.05f * wander;  // Of the print's size, past the view's edges.
+            const Vector2 offset = corner * Vector2(0.5f + 0.5f * out, 0.375f + 0.375f * out) * into;
+            const Print print{blobs, camera.Facing(0.5f, offset + 0.02f * Vector2(wander, -wander),
+                                                   {6 * wander, 8 * wander, 4 * wander})};
+            for (const Sighting& sighting : sliver.Track(camera.Shoot({print}))) {
+                EXPECT_LT(camera.CornerError(sighting.pose, print), 10)
+                    << "blobs " << seed << ", frame " << frame;
+                ++seen;
+            }
+            pool.WaitUntilIdle();
+        }
+        EXPECT_GT(seen, 30) << "blobs " << seed;  // Most of the clip.
+    }
+}
+
 TEST_F(ImageTracking, NeverReportsAPictureThatIsGone) {
     const int target = Add(poster);
     const Print print{poster, camera.Facing(0.5f)}, other{Poster(2), print.pose};

@@ -169,6 +169,101 @@ cv::Mat1b Tiles(int seed, cv::Size size) {
     return grainy;
 }
 
+cv::Mat1b Music(int seed, cv::Size size) {
+    cv::RNG random(seed * 104729 + 3);
+    const double unit = size.width / 800.0;  // The page is laid out for 800 pixels across.
+    const auto at = [&](double x, double y) { return cv::Point(cvRound(x * unit), cvRound(y * unit)); };
+    const auto word = [&](int letters, char first) {
+        std::string text(letters, ' ');
+        for (char& letter : text) letter = static_cast<char>(random.uniform('a', 'z' + 1));
+        text[0] = first;
+        return text;
+    };
+    constexpr int kInk = 25;
+    cv::Mat1b page(size, 242);
+    const std::string title = word(random.uniform(4, 9), static_cast<char>(random.uniform('A', 'Z' + 1))) +
+                              " " +
+                              word(random.uniform(3, 8), static_cast<char>(random.uniform('A', 'Z' + 1)));
+    const cv::Size titleSize = cv::getTextSize(title, cv::FONT_HERSHEY_COMPLEX, unit, 2, nullptr);
+    cv::putText(page, title, {(size.width - titleSize.width) / 2, cvRound(48 * unit)},
+                cv::FONT_HERSHEY_COMPLEX, unit, kInk, std::max(1, cvRound(2 * unit)), cv::LINE_AA);
+    cv::putText(page, word(7, 'M') + " " + word(6, 'R'), at(560, 82), cv::FONT_HERSHEY_SIMPLEX, 0.5 * unit,
+                kInk, 1, cv::LINE_AA);
+
+    constexpr double kLine = 6, kLeft = 45, kRight = 755, kBars = 4;
+    const int staves = 9;
+    const double spacing = (505 - 100) / (staves - 1.0);
+    for (int staff = 0; staff < staves; ++staff) {
+        const double top = 100 + staff * spacing, bottom = top + 4 * kLine;
+        for (int line = 0; line < 5; ++line)
+            cv::line(page, at(kLeft, top + line * kLine), at(kRight, top + line * kLine), kInk, 1,
+                     cv::LINE_AA);
+        // A clef, and the time on the first staff only.
+        cv::ellipse(page, at(kLeft + 12, top + 2.6 * kLine), at(5, 7), 0, 0, 360, kInk,
+                    std::max(1, cvRound(2 * unit)), cv::LINE_AA);
+        cv::line(page, at(kLeft + 15, top - 6), at(kLeft + 10, bottom + 6), kInk,
+                 std::max(1, cvRound(2 * unit)), cv::LINE_AA);
+        double x = kLeft + 34;
+        if (staff == 0) {
+            for (const double y : {top + 2 * kLine - 1, bottom - 1})
+                cv::putText(page, "4", at(x, y), cv::FONT_HERSHEY_DUPLEX, 0.4 * unit, kInk, 1, cv::LINE_AA);
+            x += 16;
+        }
+        const double bar = (kRight - x) / kBars;
+        for (int b = 0; b < kBars; ++b) {
+            const double start = x + b * bar;
+            cv::line(page, at(start + bar, top), at(start + bar, bottom), kInk, 1, cv::LINE_AA);
+            // Four beats, each a crotchet or a pair of quavers joined by a beam.
+            for (int beat = 0; beat < 4; ++beat) {
+                const double left = start + 12 + beat * (bar - 16) / 4;
+                const int notes = random.uniform(0, 2) == 0 ? 2 : 1;
+                const int steps[2] = {random.uniform(-2, 11), random.uniform(-2, 11)};
+                const bool up = steps[0] < 4;
+                std::vector<cv::Point2d> stems;
+                for (int note = 0; note < notes; ++note) {
+                    const cv::Point2d head(left + note * (bar - 16) / 8, bottom - steps[note] * kLine / 2);
+                    cv::ellipse(page, at(head.x, head.y), at(3.6, 2.5), -20, 0, 360, kInk, cv::FILLED,
+                                cv::LINE_AA);
+                    for (int ledger = -2; ledger >= steps[note]; ledger -= 2)
+                        cv::line(page, at(head.x - 7, bottom - ledger * kLine / 2),
+                                 at(head.x + 7, bottom - ledger * kLine / 2), kInk, 1, cv::LINE_AA);
+                    for (int ledger = 10; ledger <= steps[note]; ledger += 2)
+                        cv::line(page, at(head.x - 7, bottom - ledger * kLine / 2),
+                                 at(head.x + 7, bottom - ledger * kLine / 2), kInk, 1, cv::LINE_AA);
+                    const double side = up ? 3 : -3;
+                    stems.emplace_back(head.x + side, head.y + (up ? -20 : 20));
+                    cv::line(page, at(head.x + side, head.y), at(stems.back().x, stems.back().y), kInk, 1,
+                             cv::LINE_AA);
+                }
+                if (notes == 2) {
+                    cv::line(page, at(stems[0].x, stems[0].y), at(stems[1].x, stems[1].y), kInk,
+                             std::max(1, cvRound(2 * unit)), cv::LINE_AA);
+                }
+            }
+        }
+        cv::line(page, at(kLeft, top), at(kLeft, bottom), kInk, 1, cv::LINE_AA);
+    }
+    cv::putText(page, std::to_string(seed % 90 + 2), at(392, 570), cv::FONT_HERSHEY_SIMPLEX, 0.5 * unit, kInk,
+                1, cv::LINE_AA);
+    return page;
+}
+
+cv::Mat1b Blobs(int seed, cv::Size size) {
+    cv::RNG random(seed * 6007 + 5);
+    const int ground = random.uniform(70, 190);
+    cv::Mat1b picture(size, ground);
+    const int unit = cvRound(std::sqrt(size.area()) / 700.0 * 40);
+    for (int blob = 0, count = random.uniform(9, 13); blob < count; ++blob) {
+        const cv::Point middle{random.uniform(unit, size.width - unit),
+                               random.uniform(unit, size.height - unit)};
+        const cv::Size axes{random.uniform(unit / 3, 3 * unit / 2), random.uniform(unit / 3, 3 * unit / 2)};
+        // Far from the ground, so that every blob stands out.
+        const int ink = ground > 128 ? random.uniform(0, ground - 60) : random.uniform(ground + 60, 256);
+        cv::ellipse(picture, middle, axes, random.uniform(0, 180), 0, 360, ink, cv::FILLED, cv::LINE_AA);
+    }
+    return picture;
+}
+
 Picture ToPicture(const cv::Mat& pixels) {
     Picture picture({pixels.cols, pixels.rows}, static_cast<PixelFormat>(pixels.channels()));
     pixels.copyTo(cv::Mat(pixels.size(), pixels.type(), picture.pixels.data()));

@@ -74,6 +74,10 @@ private:
 cv::Mat1b Poster(int seed, cv::Size size = {480, 360});
 /// A wall of patterned tiles, about eight to its width, alike but for the small differences of real ones.
 cv::Mat1b Tiles(int seed, cv::Size size = {800, 600});
+/// A page of printed music: a title, then staves of notes that look much alike, within white margins.
+cv::Mat1b Music(int seed, cv::Size size = {800, 600});
+/// A few strong blobs on flat colour, and little else.
+cv::Mat1b Blobs(int seed, cv::Size size = {800, 600});
 Picture ToPicture(const cv::Mat& pixels);
 
 }  // namespace arshow::studio

@@ -170,7 +170,7 @@ TEST_F(MediaShow, OnlyAVideoIsCreatedWithoutItsRecord) {
     play.Wait(0.5f);
     EXPECT_TRUE(ShowManager::Instance()->GetObject("film"));
     EXPECT_FALSE(ShowManager::Instance()->GetObject("sound"));
-    EXPECT_THAT(play.Errors(), ElementsAre(HasSubstr("sound"), HasSubstr("film")));
+    EXPECT_THAT(play.Errors(), ElementsAre(HasSubstr("assets[1].assetInfo"), HasSubstr("assets[0].assetInfo")));
 }
 
 TEST_F(MediaShow, AMediumThatFollowsTheDeviceOutlastsItsTarget) {

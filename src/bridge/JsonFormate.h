@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Record.h"
+#include "core/Text.h"
 
 namespace arshow {
 
@@ -9,10 +10,6 @@ inline constexpr std::size_t kMaxIdBytes = 128;
 
 /// Refuses an id longer than kMaxIdBytes with an error that names `field` and does not quote the id.
 void RequireShortId(std::string_view id, std::string_view field);
-
-/// The most that a text of a command may hold that is shown on the screen, such as a tip: more than a phone's
-/// screen shows at a size that can be read, in any of the three languages.
-inline constexpr std::size_t kMaxShownTextBytes = 4096;
 
 /// Refuses a text longer than kMaxShownTextBytes with an error that names `field`.
 void RequireShownText(std::string_view text, std::string_view field);

@@ -1,7 +1,10 @@
 #include "core/Json.h"
 
 #include <algorithm>
+#include <fmt/format.h>
+
 #include <nlohmann/json.hpp>
+#include <vector>
 
 #include "core/Error.h"
 #include "core/Text.h"
@@ -41,6 +44,69 @@ Error SyntaxError(std::string_view what, std::string_view readSoFar) {
                  std::ranges::count(readSoFar, '\n') + 1, readSoFar.size() - readSoFar.rfind('\n'));
 }
 
+/// Reads a text again, after a fault that the parser does not place, to find the field at which it lies: the
+/// member and element indices that lead to it, as in assets[2].scale.
+class PathToFault final : public nlohmann::json_sax<Json> {
+public:
+    static std::string In(std::string_view text) {
+        PathToFault finder;
+        Json::sax_parse(text, &finder);
+        return finder.path;
+    }
+
+    bool null() override { return Value(); }
+    bool boolean(bool) override { return Value(); }
+    bool number_integer(number_integer_t) override { return Value(); }
+    bool number_unsigned(number_unsigned_t) override { return Value(); }
+    bool number_float(number_float_t, const string_t&) override { return Value(); }
+    bool string(string_t&) override { return Value(); }
+    bool binary(binary_t&) override { return Value(); }
+    bool start_object(std::size_t) override { return Open(false); }
+    bool key(string_t& name) override {
+        levels.back().key = name;
+        return true;
+    }
+    bool end_object() override { return Close(); }
+    bool start_array(std::size_t) override { return Open(true); }
+    bool end_array() override { return Close(); }
+    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) override {
+        for (const Level& level : levels) {
+            // The value at fault was never counted; those that hold it were.
+            const bool innermost = &level == &levels.back();
+            if (level.isArray) {
+                path += fmt::format("[{}]", level.values - (innermost ? 0 : 1));
+            } else {
+                path += (path.empty() ? "" : ".") + Excerpt(level.key);
+            }
+        }
+        return false;
+    }
+
+private:
+    struct Level {
+        bool isArray = false;
+        std::string key;
+        std::size_t values = 0;
+    };
+
+    bool Value() {
+        if (!levels.empty()) ++levels.back().values;
+        return true;
+    }
+    bool Open(bool isArray) {
+        Value();
+        levels.push_back({isArray});
+        return true;
+    }
+    bool Close() {
+        levels.pop_back();
+        return true;
+    }
+
+    std::vector<Level> levels;
+    std::string path;
+};
+
 }  // namespace
 
 std::shared_ptr<const Json> ParseJson(std::string_view text, std::string_view what) {
@@ -53,7 +119,9 @@ std::shared_ptr<const Json> ParseJson(std::string_view text, std::string_view wh
     } catch (const Json::parse_error& error) {
         throw SyntaxError(what, text.substr(0, std::max<std::size_t>(error.byte, 1) - 1));
     } catch (const Json::out_of_range&) {
-        throw Error("{} holds a number that is too large", what);
+        const std::string field = PathToFault::In(text);
+        if (field.empty()) throw Error("{} holds a number that is too large", what);
+        throw Error("{} holds a number that is too large in {}", what, field);
     }
 }
 

@@ -10,6 +10,10 @@
 // Nothing here depends on the process's locale.
 namespace arshow {
 
+/// The most that a text to be shown on the screen may hold: more than a phone's screen shows at a size that can
+/// be read, in any script. A longer one would cost memory and time out of all proportion.
+inline constexpr std::size_t kMaxShownTextBytes = 4096;
+
 /// Reads a whole text as a number: blanks around it, a sign, a decimal point and an exponent are allowed, and
 /// so are "NaN" and "Infinity". Nothing for any other text, or for a number too large for a float.
 std::optional<float> ParseFloat(std::string_view text);

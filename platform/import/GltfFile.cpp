@@ -102,6 +102,7 @@ std::vector<GltfFile::Source> GltfFile::TakeSources(Json& document, const char* 
         Source& source = sources.emplace_back();
         if (entry.contains("uri")) source.uri = std::move(entry["uri"].get_ref<std::string&>());
         source.fallback = entry.value("/extensions"_json_pointer / kMeshopt / "fallback", false);
+        source.byteLength = entry.value("byteLength", 0.0);
         if (!entry.contains("bufferView")) continue;
         source.bufferView = int(entry["bufferView"].get_ref<Json::number_unsigned_t&>());
     }
@@ -138,12 +139,17 @@ const DracoPrimitive* GltfFile::Draco(int mesh, int primitive) const {
 ByteView GltfFile::Buffer(int index) {
     Source& buffer = ElementAt(buffers, index, "buffer");
     if (buffer.fallback) throw Error("buffer {} holds no data", index);
-    if (!buffer.uri) return binary;
-    if (!buffer.bytes) {
+    if (buffer.uri && !buffer.bytes) {
         buffer.bytes = ReadGltfUri(files, name, *buffer.uri);
         Spend(buffer.bytes->size(), 1);
     }
-    return *buffer.bytes;
+    const ByteView bytes = buffer.uri ? ByteView(*buffer.bytes) : binary;
+    // A buffer that holds less than it claims was cut short, or lies about its size.
+    if (double(bytes.size()) < buffer.byteLength) {
+        throw Error("buffer {} holds {} bytes, fewer than the {} that its byteLength claims", index, bytes.size(),
+                    buffer.byteLength);
+    }
+    return bytes;
 }
 
 ByteView GltfFile::Range(int buffer, std::size_t offset, std::size_t length, std::string_view what) {

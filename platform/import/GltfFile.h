@@ -61,6 +61,8 @@ private:
         /// Holds no data, since its buffer views are all compressed elsewhere.
         bool fallback = false;
         int bufferView = kNoIndex;
+        /// What a buffer says that it holds.
+        double byteLength = 0;
         std::optional<Bytes> bytes;
         std::shared_ptr<const Picture> picture;
     };

@@ -1,10 +1,13 @@
 #include "render/WorldText.h"
 
+#include "core/Text.h"
+
 namespace arshow {
 
 void WorldText::Fields(FieldList& fields) {
     Renderer::Fields(fields);
-    fields.Add("text", text).Add("size", size).Add("align", align).Add("bold", bold).Add("color", color);
+    fields.Add("text", text).Within(0, kMaxShownTextBytes);
+    fields.Add("size", size).Add("align", align).Add("bold", bold).Add("color", color);
 }
 
 Bounds WorldText::WorldBounds() const {

@@ -31,9 +31,14 @@ bool IsEmpty(const Value& value) {
     return std::holds_alternative<std::monostate>(value);
 }
 
-/// Throws when a number of the value lies outside the range.
+/// Throws when a number of the value, or the length of its text, lies outside the range.
 void CheckRange(const Value& value, const std::optional<ValueRange>& range) {
     if (!range) return;
+    if (const auto* text = std::get_if<std::string>(&value)) {
+        if (double(text->size()) > range->second)
+            throw Error("the text holds {} bytes, more than {}", text->size(), range->second);
+        return;
+    }
     for (const double number : NumbersOf(value)) {
         if (!(number >= range->first && number <= range->second))
             throw Error("{} is not from {} to {}", number, range->first, range->second);

@@ -68,7 +68,8 @@ public:
     /// Lets the owner react when a clip or a script has set the field that was added last.
     FieldList& WhenSet(std::function<void()> react);
     /// Each number of the field that was added last, a number or a vector, has to lie from `least` to `most`,
-    /// however it is set: other values are an error that names the field.
+    /// and a text may hold `most` bytes at most, however it is set: other values are an error that names the
+    /// field.
     FieldList& Within(double least, double most);
 
     /// Null when there is none.

@@ -17,7 +17,9 @@ constexpr double kBlinkSeconds = 1;
 
 void InputField::Fields(FieldList& fields) {
     Control::Fields(fields);
-    fields.Add("text", text).Add("label", label).Add("placeholder", placeholder);
+    fields.Add("text", text).Within(0, kMaxShownTextBytes);
+    fields.Add("label", label).Within(0, kMaxShownTextBytes);
+    fields.Add("placeholder", placeholder).Within(0, kMaxShownTextBytes);
 }
 
 const std::string& InputField::Text() const { return text; }

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "core/Text.h"
+
 namespace arshow {
 namespace {
 
@@ -33,6 +35,7 @@ Label::Label() { catchesTouches = false; }
 void Label::Fields(FieldList& fields) {
     Graphic::Fields(fields);
     fields.Add("text", text)
+        .Within(0, kMaxShownTextBytes)
         .Add("size", size)
         .Add("align", align)
         .Add("wrap", wrap)

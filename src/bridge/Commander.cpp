@@ -40,15 +40,32 @@ void LeaveForNull() {
     World::Get().LoadScene(kNullScene);
 }
 
+const Mode& FindMode(std::string_view name) {
+    const auto mode = std::ranges::find(Modes(), name, &Mode::name);
+    if (mode == Modes().end()) throw Error("The command's scanMode \"{}\" names no scene", Excerpt(name));
+    return *mode;
+}
+
+/// A route is one folder of the resource folder: an empty or dotted name would make the resource folder itself,
+/// or its parent, the route. The device check reads no route, so it may name none.
+void RequireRouteFolder(std::string_view lineID, const Mode& mode) {
+    RequireShortId(lineID, "The command's lineID");
+    if (lineID.empty() && mode.scanMode == ScanMode::CheckDevice) return;
+    if (lineID.empty()) throw Error("The command's lineID is empty: it has to name the route's folder");
+    if (lineID == "." || lineID == ".." || lineID.find_first_of({"/\0", 2}) != std::string_view::npos) {
+        throw Error("The command's lineID has to be the name of one folder of the resource folder");
+    }
+}
+
 }  // namespace
 
 CheckedCommand ReadCommand(const std::string& text) {
     auto command = ReadRecord<JsonFormate>(text, "The command");
-    RequireShortId(command.lineID, "The command's lineID");
     RequireShortId(command.taskID.value_or(""), "The command's taskID");
     const Language language = ParseLanguage(command.lang);
-    if (!StaysInside(command.lineID)) throw Error("The command's lineID leads out of the resource folder");
-    return {std::move(command), language};
+    const Mode mode = FindMode(command.scanMode);
+    RequireRouteFolder(command.lineID, mode);
+    return {std::move(command), language, mode};
 }
 
 const CommandRecord& CurrentCommand() {
@@ -110,7 +127,9 @@ void Commander::ReadJson(const std::string& jsonpath) {
 }
 
 void Commander::UnityMethod(const std::string& value) {
-    auto [command, commandLanguage] = ReadCommand(value);
+    // Everything that can refuse the command comes before the first change, so a refused one leaves the running
+    // show as it was.
+    auto [command, commandLanguage, mode] = ReadCommand(value);
 
     SendDueStatus();
     current.arLoadCompleted = current.showLoadCompleted = current.sendFinished = false;
@@ -125,7 +144,7 @@ void Commander::UnityMethod(const std::string& value) {
     current.language = commandLanguage;
 
     ReleaseSceneToNull();
-    SelectScanMode(command.scanMode);
+    SelectScanMode(mode.name);
 }
 
 void Commander::SetResourceRoots() {
@@ -146,16 +165,11 @@ void Commander::SetResourceRoots() {
 }
 
 void Commander::SelectScanMode(std::string_view value) {
-    const auto mode = std::ranges::find(Modes(), value, &Mode::name);
-    if (mode == Modes().end()) {
-        // A scene that an earlier command asked for must not start with this command's fields.
-        if (task == Task::Loading) World::Get().LoadScene(kNullScene);
-        throw Error("The command's scanMode \"{}\" names no scene", Excerpt(value));
-    }
-    current.scanMode = mode->scanMode;
-    current.playMode = mode->playMode;
+    const Mode& mode = FindMode(value);
+    current.scanMode = mode.scanMode;
+    current.playMode = mode.playMode;
     task = Task::Loading;
-    World::Get().LoadScene(value);
+    World::Get().LoadScene(mode.name);
 }
 
 void Commander::OnSceneLoaded(const std::string& name) {

@@ -17,6 +17,7 @@ inline constexpr std::string_view kNullScene = "Null";
 struct CheckedCommand {
     JsonFormate fields;
     Language language = Language::zh_Simp;
+    Mode mode;
 };
 
 /// What the current command said, and how far its task has loaded. All but the three flags keep their values
@@ -52,6 +53,7 @@ public:
     /// Runs a command. One that is refused throws and changes nothing.
     void UnityMethod(const std::string& value);
     void ReadJson(const std::string& jsonpath);
+    /// Throws for a text that names no mode, before anything has changed.
     void SelectScanMode(std::string_view value);
 
     /// Tells the host that the show is ready, if the flags now say so.

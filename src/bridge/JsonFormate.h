@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Record.h"
+#include "core/Text.h"
 
 namespace arshow {
 
@@ -9,6 +10,9 @@ inline constexpr std::size_t kMaxIdBytes = 128;
 
 /// Refuses an id longer than kMaxIdBytes with an error that names `field` and does not quote the id.
 void RequireShortId(std::string_view id, std::string_view field);
+
+/// Refuses a text longer than kMaxShownTextBytes with an error that names `field`.
+void RequireShownText(std::string_view text, std::string_view field);
 
 /// A command from the host.
 struct JsonFormate {
@@ -44,6 +48,8 @@ struct Asset {
     std::vector<std::string> rewards;
     bool isFollowDevice = false;
     JsonObject assetInfo;
+    /// Where the command holds it, such as "assets[3]", for errors to name. Not read from the command.
+    std::string where = "An asset";
 
     void Fields(RecordFields& fields) {
         fields.Add("assetName", assetName).Add("assetType", assetType).Add("tips", tips);
@@ -54,7 +60,7 @@ struct Asset {
     /// Reads `assetInfo` as the record of the asset's kind.
     template <Record Info>
     Info ReadInfo() const {
-        return assetInfo.As<Info>("The assetInfo of \"" + assetName + "\"");
+        return assetInfo.As<Info>(where + ".assetInfo");
     }
 };
 

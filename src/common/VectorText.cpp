@@ -8,7 +8,7 @@
 
 namespace arshow {
 
-Vector3 StringExtends::ParseVector3(std::string_view str, std::string_view what) {
+std::optional<Vector3> StringExtends::TryParseVector3(std::string_view str, std::string_view what) {
     const auto number = [&](std::string_view part) {
         const auto value = ParseFloat(part);
         if (!value || !std::isfinite(*value))
@@ -17,12 +17,21 @@ Vector3 StringExtends::ParseVector3(std::string_view str, std::string_view what)
     };
     const auto parts = Split(str, ',');
     if (parts.size() == 1) return Vector3(number(parts[0]));
-    if (parts.size() == 3) return {number(parts[0]), number(parts[1]), number(parts[2])};
+    if (parts.size() == 3) return Vector3(number(parts[0]), number(parts[1]), number(parts[2]));
+    return std::nullopt;
+}
+
+Vector3 StringExtends::ParseVector3(std::string_view str, std::string_view what) {
+    if (const auto vector = TryParseVector3(str, what)) return *vector;
     // Hosts may count on the zero vector, but an object of scale zero cannot be seen, so the host hears of
     // it.
-    LogError(R"({} is "{}", which is neither one number nor three, so it stands for 0,0,0)", what,
-             Excerpt(str));
+    LogError("{}", StandsForZero(str, what));
     return {};
+}
+
+std::string StandsForZero(std::string_view str, std::string_view what) {
+    return fmt::format(R"({} is "{}", which is neither one number nor three, so it stands for 0,0,0)", what,
+                       Excerpt(str));
 }
 
 std::string Vector3Extends::ParseString(Vector3 vector) {

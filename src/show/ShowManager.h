@@ -74,7 +74,9 @@ protected:
     void Awake() override { isCreateCompleted = false; }
     void Start() override { LoadObjects(); }
 
-    /// Reads the assets and has each created. Returns their names.
+    /// Reads the assets and has each created. An asset that cannot be made is left out with an error that names
+    /// it, and no longer counts. When nothing can be made, the show ends as for a missing file. Returns the
+    /// assets' names.
     std::vector<std::string> CreateAssets(const std::vector<JsonObject>& j);
 
 private:
@@ -85,6 +87,8 @@ private:
 
     static void ReportMissingObject(const std::string& objname);
     void Adopt(const Ref<ObjectBasic>& object, const Asset& asset, bool hide);
+    /// Completes the show once as many objects are registered as there are assets that can be made.
+    void CompleteIfAllRegistered();
 
     std::unordered_map<std::string, Entry> ObjectList;
     int nextOrder = 0;

@@ -88,6 +88,8 @@ TEST(Json, BadTextIsRefusedWithoutBeingQuoted) {
         {std::string("{}\0SECRET", 9), "not valid JSON"},
         {"", "not valid JSON"},
         {"[1e999]", "too large"},
+        {R"({"lineID": 1e400, "key": "SECRET"})", "too large in lineID"},
+        {R"({"assets": [{}, {"key": "SECRET", "scale": [[1], [1, -1e999]]}]})", "in assets[1].scale[1][1]"},
         {std::string(100'000, '['), "nested"},
         {std::string(5'000'000, ','), "values"},
     };

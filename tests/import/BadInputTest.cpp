@@ -53,6 +53,7 @@ TEST_F(BadInputTest, EachFaultIsNamed) {
          "beyond its buffer view"},
         {"/bufferViews/0/buffer", "1", "no buffer 1"},
         {"/bufferViews/5/byteLength", "99999", "view 5 reaches beyond"},
+        {"/buffers/0/byteLength", "1e12", "fewer than the 1000000000000 that its byteLength claims"},
         {"/images/0/bufferView", "0", "image 0"},
         {"/images/0", R"({"uri": "lost.png"})", "lost.png"},
         {"/images/0", R"({"uri": "%2e%2e/secret.png"})", "leads out of"},

@@ -54,6 +54,30 @@ TEST_F(Sound, RefusesWhatIsNoSoundByName) {
         EXPECT_THAT([&] { AudioClip::Decode(file, "bad.mp3"); }, FailsWith("bad.mp3: "));
 }
 
+/// A WAV file of 16-bit samples, silent, that claims `channels` channels.
+Bytes WavOf(int channels) {
+    Bytes file;
+    const auto add = [&](std::uint32_t value, int bytes) {
+        for (int at = 0; at < bytes; ++at) file.push_back(value >> 8 * at & 0xFF);
+    };
+    const auto tag = [&](std::string_view text) {
+        for (const char letter : text) file.push_back(static_cast<std::uint8_t>(letter));
+    };
+    const std::uint32_t rate = 8000, blockBytes = 2 * channels, dataBytes = 800 * blockBytes;
+    tag("RIFF"), add(36 + dataBytes, 4), tag("WAVE");
+    tag("fmt "), add(16, 4), add(1, 2), add(channels, 2), add(rate, 4), add(rate * blockBytes, 4);
+    add(blockBytes, 2), add(16, 2);
+    tag("data"), add(dataBytes, 4);
+    file.resize(file.size() + dataBytes);
+    return file;
+}
+
+TEST_F(Sound, SaysHowManyChannelsItCanTake) {
+    for (const int channels : {0, 64, 1000})
+        EXPECT_THAT([&] { AudioClip::Decode(WavOf(channels), "many.wav"); }, FailsWith("channels")) << channels;
+    for (const int channels : {1, 2, 8}) EXPECT_NO_THROW(AudioClip::Decode(WavOf(channels), "a.wav")) << channels;
+}
+
 TEST_F(Sound, PauseKeepsThePlaceAndPlayStartsOver) {
     source->Play(LowThenHigh());
     Frames(7);

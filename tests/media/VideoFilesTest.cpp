@@ -53,6 +53,12 @@ TEST_F(VideoFiles, OpensNothingButTheFileItself) {
     for (const std::string& source : sources) EXPECT_THAT([&] { VideoReader{source}; }, FailsWith(source));
 }
 
+TEST_F(VideoFiles, AClipOfPicturesTooLargeSaysHowLargeTheyAre) {
+    const std::string clip =
+        MakeMedia(folder.Path("huge.mp4"), "-f lavfi -i color=s=8192x8192:d=0.04 -c:v libx264 -preset ultrafast");
+    EXPECT_THAT([&] { VideoReader{clip}; }, FailsWith("8192x8192"));
+}
+
 TEST_F(VideoFiles, WritesAClipOfEvenSizeWithTheGivenTimes) {
     const std::string path = folder.Path("new/folder/a.mp4");
     {

@@ -169,7 +169,7 @@ TEST_F(MediaShow, OnlyAVideoIsCreatedWithoutItsRecordAndThenEndsTheTaskForWantOf
     play.Command(
         PosterCommand({AssetJson("film", "video", "null"), AssetJson("sound", "audio", "null")}, ""));
     play.Await("UNITY_BACK");
-    EXPECT_THAT(play.Errors(), ElementsAre(HasSubstr("sound"), HasSubstr("film")));
+    EXPECT_THAT(play.Errors(), ElementsAre(HasSubstr("assets[1].assetInfo"), HasSubstr("assets[0].assetInfo")));
     EXPECT_THAT(play.Sent("U3d_DebugLog"),
                 ElementsAre("film the file does not exist, please contact the administrator."));
 }

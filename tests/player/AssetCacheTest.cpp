@@ -14,7 +14,7 @@ using namespace testing;
 class AssetCache : public testing::Test, public Play {
 protected:
     AssetCache() {
-        Command(PosterCommand({}, ""));
+        Command(PosterCommand({AssetJson("star", "gltf", R"({"modelName": "star.glb"})")}, ""));
         Wait();
         cache = ResourcesManager::Instance();
     }

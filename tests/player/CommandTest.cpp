@@ -18,7 +18,7 @@ TEST(Command, OneThatIsRefusedGivesOneErrorAndLeavesTheTaskRunning) {
         {std::string(100000, '['), "command"},
         {"{\"lineID\": \"\xff\xfe\"}", "command"},
         {R"({"taskID": "9", "assets": "hush-hush"})", "assets"},
-        {R"({"taskID": "9", "scanMode": "ImageTrack", "lang": "EN"})", "lang"},
+        {R"({"taskID": "9", "lineID": "sample", "scanMode": "ImageTrack", "lang": "EN"})", "lang"},
         {R"({"taskID": "9", "scanMode": "ImageTrack", "lineID": "a/../../b"})", "lineID"},
         {R"({"taskID": "9", "scanMode": "ImageTrack", "lineID": "/etc"})", "lineID"}};
     Play play;
@@ -49,7 +49,7 @@ TEST(Command, LongIdsAreRefusedAndAnErrorQuotesNoMoreThanTheStartOfAText) {
         {R"({"scanMode": "ImageTrack", "lineID": ")" + huge + R"("})", "lineID"},
         {PosterCommand({kStar}, "", R"("taskID": ")" + id + '"'), "taskID"},
         {PosterCommand({star(id, "gltf", "star.glb")}, ""), "assetName"},
-        {R"({"scanMode": ")" + huge + R"("})", "scanMode"},
+        {R"({"lineID": "sample", "scanMode": ")" + huge + R"("})", "scanMode"},
         {PosterCommand({star("a", huge, "star.glb")}, ""), "assetType"},
         {PosterCommand({star("a", "gltf", huge)}, ""), "\"a\""},
         {PosterCommand({star("a", "gltf", "star.glb")}, "",
@@ -71,15 +71,55 @@ TEST(Command, LongIdsAreRefusedAndAnErrorQuotesNoMoreThanTheStartOfAText) {
     }
 }
 
-TEST(Command, AnUnknownModeEndsTheTaskQuietlyAndTheNextCommandWorks) {
+TEST(Command, OneThatIsRefusedLeavesTheRunningShowAsItWas) {
+    const std::string good = PosterCommand({kStar}, R"("star")");
+    const auto without = [&](const std::string& member) { return Replaced(good, member, ""); };
+    const std::pair<std::string, std::string> cases[] = {
+        {PosterCommand({kStar}, "", R"("scanMode": "ImageTrak")"), "scanMode"},
+        {PosterCommand({kStar}, "", R"("scanMode": "")"), "scanMode"},
+        {PosterCommand({kStar}, "", R"("scanMode": "ImageTrack ")"), "scanMode"},
+        {PosterCommand({kStar}, "", R"("scanMode": "Null")"), "scanMode"},
+        {PosterCommand({kStar}, "", R"("scanMode": "Enter")"), "scanMode"},
+        {PosterCommand({kStar}, "", R"("scanMode": "CheckDeviceCollect")"), "scanMode"},
+        {without(R"("scanMode": "ImageTrack", )"), "scanMode"},
+        {"{}", "scanMode"},
+        // Each of these would make the resource folder itself, or its parent, the route.
+        {without(R"("lineID": "sample", )"), "lineID"},
+        {PosterCommand({kStar}, "", R"("lineID": "")"), "lineID"},
+        {PosterCommand({kStar}, "", R"("lineID": null)"), "lineID"},
+        {PosterCommand({kStar}, "", R"("lineID": ".")"), "lineID"},
+        {PosterCommand({kStar}, "", R"("lineID": "..")"), "lineID"},
+        {PosterCommand({kStar}, "", R"("lineID": "sample/.")"), "lineID"},
+        {R"({"scanMode": "CheckDevice", "lineID": ".."})", "lineID"}};
+    Play play;
+    play.Start(good);
+    play.FacePoster();
+    ASSERT_TRUE(play.IsShown("star"));
+    std::size_t errors = 0;
+    for (const auto& [command, named] : cases) {
+        play.Command(command);
+        play.Wait(0.2f);
+        ASSERT_THAT(play.Errors(), SizeIs(++errors)) << command;
+        EXPECT_THAT(play.Errors().back(), HasSubstr(named)) << command;
+        EXPECT_TRUE(play.IsShown("star")) << command;
+        EXPECT_TRUE(play.IsShown("Canvas/Back")) << command;
+        EXPECT_EQ(CurrentCommand().lineID, "sample") << command;
+    }
+    EXPECT_EQ(CurrentCommand().scanMode, ScanMode::ImageTrack);
+    play.Tap("star");
+    play.Wait();
+    EXPECT_THAT(play.Statuses(), ElementsAre("UNITY_LOADFINISH", "UNITY_GOODGAME_BACK"));
+}
+
+TEST(Command, OneThatIsRefusedInTheSameFrameUndoesNoOther) {
     Play play;
     play.Start(PosterCommand({kStar}, ""));
-    play.Command(R"({"scanMode": "imagetrack"})");
-    play.Wait(0.1f);
-    EXPECT_THAT(play.Errors(), ElementsAre(HasSubstr("imagetrack")));
-    EXPECT_FALSE(play.desktop.player.IsBusy());
-    play.Start(PosterCommand({kStar}, ""));
-    EXPECT_THAT(play.Statuses(), ElementsAre("UNITY_LOADFINISH", "UNITY_LOADFINISH"));
+    play.Command(PosterCommand({kStar}, R"("star")"));
+    play.Command(PosterCommand({kStar}, "", R"("scanMode": "ImageTrak")"));
+    play.Await("UNITY_LOADFINISH");
+    play.FacePoster();
+    EXPECT_TRUE(play.IsShown("star"));
+    EXPECT_THAT(play.Errors(), ElementsAre(HasSubstr("ImageTrak")));
 }
 
 TEST(Command, ASecondOneReplacesTheTaskWithoutAWord) {
@@ -117,9 +157,11 @@ TEST(Command, ATaskEndsOnceAndItsWordPrecedesTheNextTask) {
 
 TEST(Command, BackWorksAboveTheCoverOfAShowThatNeverCompletes) {
     Play play;
-    play.Command(PosterCommand({kStar, AssetJson("odd", "hologram", "{}")}, ""));
+    // Outside play a missing file leaves the show to wait for ever.
+    play.Command(PosterCommand({kStar, AssetJson("odd", "simplemodel", R"({"modelName": "missing"})")}, "",
+                               R"("scanMode": "ImageTrackCollect")"));
     play.Wait(0.5f);
-    EXPECT_THAT(play.Errors(), ElementsAre(AllOf(HasSubstr("odd"), HasSubstr("hologram"))));
+    EXPECT_THAT(play.Sent("U3d_DebugLog"), ElementsAre(HasSubstr("odd")));
     EXPECT_THAT(PixelAtShare(play.desktop.player.ReadScreen(), {0.5f, 0.5f}), NearColor(kBlack));
     play.Tap("Back");
     play.Wait();

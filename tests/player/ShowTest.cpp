@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "bridge/JsonFormate.h"
 #include "kit/Play.h"
 #include "render/Light.h"
 #include "scene/Template.h"
@@ -56,10 +57,6 @@ TEST_F(Show, AFaultyAssetGivesOneErrorThatNamesIt) {
         bool ends = false;
     };
     const Case cases[] = {
-        {{Box("a", R"("position": "1,x,3")")}, "position of \"a\""},
-        {{Box("a", R"("scale": null)")}, "scale of \"a\""},
-        {{Box("twin"), Box("twin")}, "twin"},
-        {{Box("a", R"("assetInfo": null)")}, "assetInfo of \"a\""},
         {{AssetJson("a", "gltf", R"({"modelName": "loop.gltf"})")}, "loop.gltf", true},
         {{AssetJson("a", "gltf", R"({"modelName": "../sample/star.glb"})")}, "star.glb", true},
         {{AssetJson("a", "gltf", fmt::format(R"({{"modelName": "outdir{}"}})", outside))}, "outdir" + outside,
@@ -83,6 +80,52 @@ TEST_F(Show, AFaultyAssetGivesOneErrorThatNamesIt) {
         }
     }
     EXPECT_THAT(Statuses(), Not(Contains("UNITY_LOADFINISH")));
+}
+
+TEST_F(Show, AnAssetThatCannotBeMadeIsLeftOutAndTheRestAppears) {
+    const std::pair<std::string, std::string> cases[] = {
+        {AssetJson("b", "GLTF", R"({"modelName": "star.glb"})"), "assets[1].assetType"},
+        {AssetJson("b", "", "{}"), "assets[1].assetType"},
+        {Box("a"), "assets[1].assetName"},
+        {Box("b", R"("position": "0,,-0.2")"), "assets[1].position"},
+        {Box("b", R"("scale": null)"), "assets[1].scale"},
+        {Box("b", R"("assetInfo": null)"), "assets[1].assetInfo"},
+        {Box("b", fmt::format(R"("tips": "{}")", std::string(kMaxShownTextBytes + 1, 'x'))), "assets[1].tips"},
+        {AssetJson("b", "cleartexture",
+                   fmt::format(R"({{"clearFinishTips": "{}"}})", std::string(kMaxShownTextBytes + 1, 'x'))),
+         "assets[1].assetInfo.clearFinishTips"}};
+    for (const auto& [faulty, named] : cases) {
+        const std::size_t errors = Errors().size();
+        Start(PosterCommand({Box("a"), faulty}, R"("a", "b")"));
+        ASSERT_THAT(Errors(), SizeIs(errors + 1)) << named;
+        EXPECT_THAT(Errors().back(), HasSubstr(named));
+        FacePoster();
+        EXPECT_TRUE(IsShown("a")) << named;
+        TurnAway();
+    }
+}
+
+TEST_F(Show, AShowOfWhichNothingCanBeMadeEndsAsForAMissingFile) {
+    const std::pair<std::vector<std::string>, std::string> cases[] = {
+        {{}, "assets are empty"},
+        {{AssetJson("a", "GLTF", R"({"modelName": "star.glb"})")}, "assets[0].assetType"},
+        {{Box("a", R"("scale": "1,,1")"), Box("b", R"("scale": "")")}, "assets[0].scale"}};
+    for (const auto& [assets, named] : cases) {
+        Command(PosterCommand(assets, ""));
+        Await("UNITY_BACK");
+        EXPECT_THAT(Errors().back(), HasSubstr(named));
+        EXPECT_EQ(desktop.mailbox.Take("U3d_DebugLog"),
+                  "assets the file does not exist, please contact the administrator.");
+    }
+    Start(PosterCommand({Box("a")}, R"("a")"));
+}
+
+TEST_F(Show, ManyAssetsWithOneFaultGiveOneRecordThatCountsThem) {
+    const std::vector<std::string> assets(20000, "{}");
+    Command(PosterCommand(assets, ""));
+    Await("UNITY_BACK");
+    EXPECT_THAT(Errors(), ElementsAre(AllOf(HasSubstr("assets[0].assetType is empty"),
+                                            HasSubstr("19999 more assets have the same fault"))));
 }
 
 TEST(ShowCover, TheNameOfAModelThatFailsToImportIsReadableOverTheCover) {
@@ -122,6 +165,10 @@ TEST_F(Show, ABundleThatCannotBeReadIsNamedWithTheCauseBesideTheMissingFileText)
          "not a whole zip file"},
         {"lonely", zip({{"other.json", kRedBox}}), "lonely.json"},
         {"unclosed", zip({{"unclosed.json", R"({"name": )"}}), "JSON"},
+        {"chatty",
+         zip({{"chatty.json", fmt::format(R"({{"components": [{{"type": "WorldText", "text": "{}"}}]}})",
+                                          std::string(kMaxShownTextBytes + 1, 'x'))}}),
+         "text: the text holds 4097 bytes"},
         {"typo", zip({{"typo.json", R"({"components": [{"type": "Wobble"}]})"}}), "Wobble"},
         {"inflated", zip({{"inflated.json", R"({"children": [)" + copies + "]}"}, {"large.json", large}}),
          "too large"},
@@ -143,7 +190,7 @@ TEST_F(Show, ABundleThatCannotBeReadIsNamedWithTheCauseBesideTheMissingFileText)
 
 TEST_F(Show, AVectorOfTwoOrFourPartsIsZeroAndNamedToTheHost) {
     Start(PosterCommand({Box("a", R"("scale": "2,2")"), Box("b", R"("position": "1,2,3,4")"), Box("c")}, ""));
-    EXPECT_THAT(Errors(), UnorderedElementsAre(HasSubstr("scale of \"a\""), HasSubstr("position of \"b\"")));
+    EXPECT_THAT(Errors(), UnorderedElementsAre(HasSubstr("assets[0].scale"), HasSubstr("assets[1].position")));
 }
 
 TEST_F(Show, AChainOfRewardsSurvivesLosingThePoster) {

@@ -39,6 +39,7 @@ std::size_t SoundDecoder::Read(std::span<sound::Sample> into) {
 void SoundDecoder::SetUp(const AVFrame& frame) {
     const Setup wanted{frame.format, frame.sample_rate, frame.ch_layout.nb_channels};
     if (wanted == setup) return;
+    CheckChannels(wanted.channels, decoder.Name());
     if (wanted.rate < kLowestRate || wanted.rate > kHighestRate) {
         throw Error("{}: a rate of {} samples a second is not supported", decoder.Name(), wanted.rate);
     }

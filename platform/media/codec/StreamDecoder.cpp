@@ -1,14 +1,31 @@
 #include "media/codec/StreamDecoder.h"
 
+#include <cstdint>
+
 #include "core/Error.h"
 
 namespace arshow::codec {
 namespace {
 
-constexpr int kMaxVideoPixels = 4096 * 4096;
+constexpr int kMaxVideoSide = 4096;
+constexpr int kMaxVideoPixels = kMaxVideoSide * kMaxVideoSide;
 constexpr int kMaxSamplesAtOnce = 1 << 22;
+/// Says what is wrong with a stream that the decoder refused with no more than "Invalid argument".
+void ExplainRefusal(const AVCodecParameters& given, const std::string& name) {
+    if (given.codec_type == AVMEDIA_TYPE_VIDEO && std::int64_t(given.width) * given.height > kMaxVideoPixels) {
+        throw Error("{}: its pictures are {}x{}, larger than the {}x{} that a video may have", name, given.width,
+                    given.height, kMaxVideoSide, kMaxVideoSide);
+    }
+    if (given.codec_type == AVMEDIA_TYPE_AUDIO) CheckChannels(given.ch_layout.nb_channels, name);
+}
 
 }  // namespace
+
+void CheckChannels(int channels, const std::string& name) {
+    if (channels < 1 || channels > kMaxChannels) {
+        throw Error("{}: it has {} channels, where a sound may have 1 to {}", name, channels, kMaxChannels);
+    }
+}
 
 StreamDecoder::StreamDecoder(std::unique_ptr<Container> opened, AVMediaType kind) {
     Use(std::move(opened), kind);
@@ -17,7 +34,10 @@ StreamDecoder::StreamDecoder(std::unique_ptr<Container> opened, AVMediaType kind
     decoder->pkt_timebase = stream->time_base;
     decoder->max_pixels = kMaxVideoPixels;
     decoder->max_samples = kMaxSamplesAtOnce;
-    Check(avcodec_open2(decoder.get(), nullptr, nullptr), Name());
+    if (const int result = avcodec_open2(decoder.get(), nullptr, nullptr); result < 0) {
+        ExplainRefusal(*stream->codecpar, Name());
+        Check(result, Name());
+    }
 }
 
 void StreamDecoder::Use(std::unique_ptr<Container> opened, AVMediaType kind) {

@@ -4,6 +4,12 @@
 
 namespace arshow::codec {
 
+/// More than any layout of speakers; the mixer makes two of them in any case.
+inline constexpr int kMaxChannels = 32;
+
+/// Refuses a sound of no channels or of more than kMaxChannels, naming the file.
+void CheckChannels(int channels, const std::string& name);
+
 /// Decodes one stream of a container from its start to its end, passing over damaged packets.
 class StreamDecoder {
 public:

@@ -89,8 +89,16 @@ void CreateVideoFrom(const std::string& bundle, bool transparent, ShowManager& s
     });
 }
 
+/// The words said once the layer is cleared are shown, so they are bounded as tips are.
+template <class Info>
+Info ReadClearInfo(const Asset& asset) {
+    auto info = asset.ReadInfo<Info>();
+    RequireShownText(info.clearFinishTips.value_or(""), asset.where + ".assetInfo.clearFinishTips");
+    return info;
+}
+
 void CreateClearVideoFrom(const std::string& bundle, ShowManager& show, const Asset& asset) {
-    const auto info = asset.ReadInfo<ClearVideoInfo>();
+    const auto info = ReadClearInfo<ClearVideoInfo>(asset);
     const auto create = [info](const auto& order) {
         order.Create(false, [&](TouchClearVideoControl& video) {
             SetUpVideo(video, info.showFileName, info);
@@ -133,7 +141,7 @@ void CreateTexture(ShowManager& show, const Asset& asset) {
 }
 
 void CreateClearTexture(ShowManager& show, const Asset& asset) {
-    const auto info = asset.ReadInfo<ClearTextureInfo>();
+    const auto info = ReadClearInfo<ClearTextureInfo>(asset);
     const auto create = [info](const auto& order) {
         order.Create(true, [&](TouchClearTextureControl& picture) {
             picture.SetMaskTexture(order.pictures[0]).SetShowTexture(order.pictures[1]);

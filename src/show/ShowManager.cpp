@@ -64,11 +64,12 @@ private:
 /// Refuses an asset that could never be made, before any of its files are asked for.
 void CheckAsset(const Asset& asset, const std::string& what, AssetFaults& faults) {
     if (!Kinds().contains(asset.assetType)) {
-        if (asset.assetType.empty()) throw Error("{}.assetType is empty: it has to name a kind of object", what);
+        if (asset.assetType.empty())
+            throw Error("{}.assetType is empty: it has to name a kind of object", what);
         throw Error(R"({}.assetType "{}" names no kind of object)", what, Excerpt(asset.assetType));
     }
-    for (const auto& [text, key] : {std::pair{&asset.position, "position"}, {&asset.rotation, "rotation"},
-                                    {&asset.scale, "scale"}}) {
+    for (const auto& [text, key] :
+         {std::pair{&asset.position, "position"}, {&asset.rotation, "rotation"}, {&asset.scale, "scale"}}) {
         const std::string field = fmt::format("{}.{}", what, key);
         if (!StringExtends::TryParseVector3(*text, field)) faults.Add(StandsForZero(*text, field));
     }
@@ -119,7 +120,7 @@ std::vector<std::string> ShowManager::CreateAssets(const std::vector<JsonObject>
             asset.where = what;
             RequireShortId(asset.assetName, what + ".assetName");
             if (asset.assetName.empty())
-                LogError("{}.assetName is missing: nothing can show the asset", what);
+                faults.Add(fmt::format("{}.assetName is missing: nothing can show the asset", what));
             names.push_back(asset.assetName);
             CheckAsset(asset, what, faults);
             const auto [first, isFirst] = firstWithName.try_emplace(asset.assetName, index);

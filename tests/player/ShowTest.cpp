@@ -49,7 +49,8 @@ TEST_F(Show, AFaultyAssetGivesOneErrorThatNamesIt) {
     AddFile("loop.gltf",
             R"({"asset": {"version": "2.0"}, "scenes": [{"nodes": [0]}], "nodes": [{"children": [0]}]})");
     // A model that is fine but for where it lies, reached through a link in the route.
-    const std::string outside = TestData::Write("outside/star.glb", ReadFile(Path("resource/sample/star.glb")));
+    const std::string outside =
+        TestData::Write("outside/star.glb", ReadFile(Path("resource/sample/star.glb")));
     std::filesystem::create_symlink("/", Path("resource/sample/outdir"));
     struct Case {
         std::vector<std::string> assets;
@@ -59,7 +60,8 @@ TEST_F(Show, AFaultyAssetGivesOneErrorThatNamesIt) {
     const Case cases[] = {
         {{AssetJson("a", "gltf", R"({"modelName": "loop.gltf"})")}, "loop.gltf", true},
         {{AssetJson("a", "gltf", R"({"modelName": "../sample/star.glb"})")}, "star.glb", true},
-        {{AssetJson("a", "gltf", fmt::format(R"({{"modelName": "outdir{}"}})", outside))}, "outdir" + outside,
+        {{AssetJson("a", "gltf", fmt::format(R"({{"modelName": "outdir{}"}})", outside))},
+         "outdir" + outside,
          true},
         {{AssetJson("a", "simplemodel", R"({"modelName": "cut"})")}, "cut", true},
         {{AssetJson("a", "simplemodel", R"({"modelName": "typo"})")}, "Wobble", true},
@@ -90,15 +92,18 @@ TEST_F(Show, AnAssetThatCannotBeMadeIsLeftOutAndTheRestAppears) {
         {Box("b", R"("position": "0,,-0.2")"), "assets[1].position"},
         {Box("b", R"("scale": null)"), "assets[1].scale"},
         {Box("b", R"("assetInfo": null)"), "assets[1].assetInfo"},
-        {Box("b", fmt::format(R"("tips": "{}")", std::string(kMaxShownTextBytes + 1, 'x'))), "assets[1].tips"},
+        {Box("b", fmt::format(R"("tips": "{}")", std::string(kMaxShownTextBytes + 1, 'x'))),
+         "assets[1].tips"},
         {AssetJson("b", "cleartexture",
                    fmt::format(R"({{"clearFinishTips": "{}"}})", std::string(kMaxShownTextBytes + 1, 'x'))),
          "assets[1].assetInfo.clearFinishTips"}};
     for (const auto& [faulty, named] : cases) {
         const std::size_t errors = Errors().size();
         Start(PosterCommand({Box("a"), faulty}, R"("a", "b")"));
-        ASSERT_THAT(Errors(), SizeIs(errors + 1)) << named;
-        EXPECT_THAT(Errors().back(), HasSubstr(named));
+        // The poster's list still names the asset that was left out, and says so.
+        const auto all = Errors();
+        EXPECT_THAT(std::vector(all.begin() + static_cast<std::ptrdiff_t>(errors), all.end()),
+                    ElementsAre(HasSubstr(named), HasSubstr(R"(names "b", which is no object)")));
         FacePoster();
         EXPECT_TRUE(IsShown("a")) << named;
         TurnAway();
@@ -124,7 +129,9 @@ TEST_F(Show, ManyAssetsWithOneFaultGiveOneRecordThatCountsThem) {
     const std::vector<std::string> assets(20000, "{}");
     Command(PosterCommand(assets, ""));
     Await("UNITY_BACK");
-    EXPECT_THAT(Errors(), ElementsAre(AllOf(HasSubstr("assets[0].assetType is empty"),
+    EXPECT_THAT(Errors(), ElementsAre(AllOf(HasSubstr("assets[0].assetName is missing"),
+                                            HasSubstr("19999 more assets have the same fault")),
+                                      AllOf(HasSubstr("assets[0].assetType is empty"),
                                             HasSubstr("19999 more assets have the same fault"))));
 }
 
@@ -190,7 +197,8 @@ TEST_F(Show, ABundleThatCannotBeReadIsNamedWithTheCauseBesideTheMissingFileText)
 
 TEST_F(Show, AVectorOfTwoOrFourPartsIsZeroAndNamedToTheHost) {
     Start(PosterCommand({Box("a", R"("scale": "2,2")"), Box("b", R"("position": "1,2,3,4")"), Box("c")}, ""));
-    EXPECT_THAT(Errors(), UnorderedElementsAre(HasSubstr("assets[0].scale"), HasSubstr("assets[1].position")));
+    EXPECT_THAT(Errors(),
+                UnorderedElementsAre(HasSubstr("assets[0].scale"), HasSubstr("assets[1].position")));
 }
 
 TEST_F(Show, AChainOfRewardsSurvivesLosingThePoster) {

@@ -90,8 +90,8 @@ void Push(lua_State* lua, const ObjectSight& object) {
 
 /// A verb's result, if it has one, is what it leaves on top of the stack.
 struct Verb {
-    const char* name;
-    void (*act)(lua_State* lua, Actor& actor);
+    const char* name = nullptr;
+    void (*act)(lua_State* lua, Actor& actor) = nullptr;
     int results = 0;
 };
 
@@ -132,7 +132,7 @@ int CallVerb(lua_State* lua) {
     auto& context = *static_cast<Context*>(lua_touserdata(lua, lua_upvalueindex(1)));
     const Verb& verb = kVerbs[lua_tointeger(lua, lua_upvalueindex(2))];
     try {
-        if (context.quit) throw *context.quit;
+        if (context.quit) throw Quit(*context.quit);
         verb.act(lua, context.actor);
         return verb.results;
     } catch (const Quit& quit) {
@@ -185,7 +185,7 @@ void RunWalkthrough(Actor& actor, const std::string& file) {
     const bool passed = luaL_loadbuffer(lua, reinterpret_cast<const char*>(text.data()), text.size(),
                                         chunk.c_str()) == LUA_OK &&
                         lua_pcall(lua, 0, 0, 1) == LUA_OK;
-    if (context.quit) throw *context.quit;
+    if (context.quit) throw Quit(*context.quit);
     if (!passed) throw Error("{}", lua_tostring(lua, -1));
 }
 

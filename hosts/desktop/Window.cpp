@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <utility>
 
 #include "core/Error.h"
@@ -42,8 +43,13 @@ SDL_Window* Open(Size screen) {
 
 Window::Library::Library() {
     SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
-    // Left to itself SDL falls back on drivers that show nothing.
-    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "x11,wayland", SDL_HINT_DEFAULT);
+    // Left to itself SDL falls back on drivers that show nothing. Wayland's socket is found through the
+    // runtime folder, or a display given by its path; without either, trying it only prints an error of its own.
+    // NOLINTBEGIN(concurrency-mt-unsafe): the environment is set only on this thread, before others start
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    const bool waylandReachable = std::getenv("XDG_RUNTIME_DIR") || (wayland && wayland[0] == '/');
+    // NOLINTEND(concurrency-mt-unsafe)
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, waylandReachable ? "x11,wayland" : "x11", SDL_HINT_DEFAULT);
     // A signal ends a run in a window as it ends one without.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (SDL_Init(SDL_INIT_VIDEO) != 0) ThrowNoWindow();

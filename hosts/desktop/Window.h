@@ -25,6 +25,8 @@ private:
     struct Library {
         Library();
         ~Library();
+        Library(const Library&) = delete;
+        Library& operator=(const Library&) = delete;
     };
 
     void Handle(const SDL_Event& event, Player& player);

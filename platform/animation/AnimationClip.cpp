@@ -55,10 +55,10 @@ std::size_t AnimationTrack::Width() const {
 
 void AnimationTrack::Check() const {
     if (Width() == 0 || Width() * times.size() * ValuesPerKey(*this) != values.size()) {
-        throw Error("The track of \"{}\" on \"{}\" needs one value for each of its times", property, path);
+        throw Error(R"(The track of "{}" on "{}" needs one value for each of its times)", property, path);
     }
     if (!std::ranges::is_sorted(times)) {
-        throw Error("The times of the track of \"{}\" on \"{}\" are out of order", property, path);
+        throw Error(R"(The times of the track of "{}" on "{}" are out of order)", property, path);
     }
 }
 

@@ -16,10 +16,13 @@ std::vector<LogHook*>& Hooks() {
 
 bool StillHooked(const LogHook* hook) { return std::ranges::count(Hooks(), hook) > 0; }
 
+// An error that the program reports names the file or field at fault, so the terminal shows it alone; the
+// calls that led to it are shown for faults of the program itself, and the hooks hear them for every error.
 void Print(const LogEntry& entry) {
     constexpr const char* kLabels[] = {"error", "assertion", "warning", "info", "exception"};
-    const auto text =
-        fmt::format("[{}] {}\n{}", kLabels[static_cast<int>(entry.kind)], entry.message, entry.stackTrace);
+    const bool ownFault = entry.kind == LogKind::Exception || entry.kind == LogKind::Assert;
+    const auto text = fmt::format("[{}] {}\n{}", kLabels[static_cast<int>(entry.kind)], entry.message,
+                                  ownFault ? entry.stackTrace : "");
     std::fwrite(text.data(), 1, text.size(), stderr);
 }
 

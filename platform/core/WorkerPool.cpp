@@ -13,7 +13,7 @@
 namespace arshow {
 namespace {
 
-WorkerPool::Answer RunJob(std::function<WorkerPool::Answer()> job) {
+WorkerPool::Answer RunJob(const std::function<WorkerPool::Answer()>& job) {
     try {
         return job();
     } catch (...) {
@@ -39,7 +39,8 @@ struct WorkerPool::State {
             const std::uint64_t number = started++;
 
             lock.unlock();
-            Answer answer = RunJob(std::move(job));
+            Answer answer = RunJob(job);
+            job = nullptr;  // What the job holds goes before the lock is taken again.
             lock.lock();
 
             if (answer) answers.emplace(number, std::move(answer));

@@ -20,7 +20,7 @@ public:
     const std::string& Name() const { return object->name; }
 
     bool IsEnabled() const { return enabled; }
-    void SetEnabled(bool enabled);
+    void SetEnabled(bool value);
     /// Enabled, awake, and on an object that is shown.
     bool IsLive() const { return liveStamp != 0; }
 

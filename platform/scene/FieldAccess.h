@@ -166,7 +166,7 @@ void FromValue(const Value& value, T& member) {
         member = std::move(changed);
     } else if constexpr (std::is_arithmetic_v<T> && !std::same_as<T, bool>) {
         using Limits = std::numeric_limits<T>;
-        const double most = static_cast<double>(Limits::max());
+        const auto most = static_cast<double>(Limits::max());
         // A whole number's most may round up to one past it, which would not convert: take the number below
         // that.
         member = static_cast<T>(std::is_integral_v<T> ? NumberOf(value, static_cast<double>(Limits::min()),

@@ -16,6 +16,7 @@ std::vector<double> NumbersOf(const Value& value) {
             } else if constexpr (std::same_as<Held, Vector2> || std::same_as<Held, Vector3> ||
                                  std::same_as<Held, Vector4>) {
                 std::vector<double> numbers;
+                numbers.reserve(Held::length());
                 for (int axis = 0; axis < Held::length(); ++axis) numbers.push_back(held[axis]);
                 return numbers;
             } else {

@@ -41,7 +41,7 @@ public:
     Ref<SceneObject> AddChild(std::string name);
     /// A copy with all that is below it, under `parent` (or at the top of the scene) at the same local pose.
     /// Links that stay within the copied tree lead to their copies. The components wake once all is in place.
-    Ref<SceneObject> Copy(Ref<SceneObject> parent = {}) const;
+    Ref<SceneObject> Copy(const Ref<SceneObject>& parent = {}) const;
 
     /// Takes effect at the end of the frame, for all that is below it too.
     void Destroy();

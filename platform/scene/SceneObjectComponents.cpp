@@ -71,7 +71,7 @@ void SceneObject::ThrowLacks(const std::type_info& component) const {
     throw Error("{} has no {}", Description(), TypeName(component));
 }
 
-Ref<SceneObject> SceneObject::Copy(Ref<SceneObject> newParent) const {
+Ref<SceneObject> SceneObject::Copy(const Ref<SceneObject>& newParent) const {
     std::unique_ptr<SceneObject> copy(new SceneObject(name));
     CopyInto(*copy);
     return (newParent ? *newParent : *World::Get().top).Adopt(std::move(copy));

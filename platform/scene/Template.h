@@ -19,9 +19,7 @@ public:
     ~Template() override;
 
     Ref<SceneObject> Root() const;
-    Ref<SceneObject> Instantiate(Ref<SceneObject> parent = {}) const {
-        return Root()->Copy(std::move(parent));
-    }
+    Ref<SceneObject> Instantiate(const Ref<SceneObject>& parent = {}) const { return Root()->Copy(parent); }
 
 private:
     std::unique_ptr<SceneObject> root;

@@ -1,6 +1,7 @@
 #include "widgets/Canvas.h"
 
 #include <algorithm>
+#include <ranges>
 
 #include "render/Graphics.h"
 #include "widgets/LayoutGroup.h"
@@ -107,10 +108,10 @@ std::optional<Canvas::Hit> Canvas::HitAt(Vector2 point) const {
     const auto ray = ScreenRay(point);
     const bool inWorld = space == CanvasSpace::World;
     if (!ray || (inWorld && !(WorldCamera()->cullingMask >> Self()->layer & 1))) return {};
-    for (auto each = shown.rbegin(); each != shown.rend(); ++each) {
-        if (!each->graphic || !each->graphic->catchesTouches) continue;
-        if (const auto distance = DistanceTo(each->placement, *ray, inWorld)) {
-            return Hit{each->graphic, inWorld ? *distance : 0};
+    for (const auto& each : std::views::reverse(shown)) {
+        if (!each.graphic || !each.graphic->catchesTouches) continue;
+        if (const auto distance = DistanceTo(each.placement, *ray, inWorld)) {
+            return Hit{each.graphic, inWorld ? *distance : 0};
         }
     }
     return {};

@@ -11,7 +11,7 @@ public:
 
     float CurrentValue() const;
     /// Clamps it, and raises `changed` if the value changes.
-    void SetValue(float value);
+    void SetValue(float wanted);
 
     float minValue = 0;
     float maxValue = 1;

@@ -14,6 +14,17 @@ TEST(Log, AnExceptionIsLoggedWithThePlaceOfItsThrow) {
     EXPECT_THAT(log.entries[0].stackTrace, testing::ContainsRegex("BreakSomething.*LogTest.cpp:[0-9]+"));
 }
 
+TEST(Log, TheTerminalShowsTheCallsOfAFaultOfTheProgramButNotOfAnErrorItReports) {
+    LogCatcher log;
+    testing::internal::CaptureStderr();
+    LogError("Cannot read model.bin");
+    Guarded(BreakSomething);
+    const std::string printed = testing::internal::GetCapturedStderr();
+    EXPECT_THAT(printed, testing::StartsWith("[error] Cannot read model.bin\n[exception] it broke\n"));
+    EXPECT_THAT(printed, testing::ContainsRegex("BreakSomething.*LogTest.cpp:[0-9]+"));
+    EXPECT_FALSE(log.entries.at(0).stackTrace.empty()) << "the host still hears where it arose";
+}
+
 TEST(Log, AHookThatFailsDoesNotHearOfIt) {
     LogCatcher log;
     int calls = 0;

@@ -3,6 +3,7 @@
 #include <sys/wait.h>
 
 #include <csignal>
+#include <cstdlib>
 #include <filesystem>
 
 #include "core/Text.h"
@@ -199,6 +200,65 @@ TEST_F(Program, PlaysTheReadmesFirstShow) {
     const ProgramRun run = Run(fmt::format("--camera {} --walk {} {}command.json",
                                            Write("room.json", ReadFile(first + "room.json")), walk, first));
     EXPECT_EQ(run.status, 0) << run.log;
+}
+
+/// A box of the given size standing on its base, in a glTF file that holds its own data.
+std::string BoxModel(float width, float height, float depth) {
+    std::vector<float> corners;
+    for (const float x : {-width / 2, width / 2}) {
+        for (const float y : {0.0f, height}) {
+            for (const float z : {-depth / 2, depth / 2}) corners.insert(corners.end(), {x, y, z});
+        }
+    }
+    // Two triangles a side; the material shows both faces.
+    const std::uint16_t triangles[] = {0, 1, 3, 0, 3, 2, 4, 6, 7, 4, 7, 5, 0, 4, 5, 0, 5, 1,
+                                       2, 3, 7, 2, 7, 6, 0, 2, 6, 0, 6, 4, 1, 5, 7, 1, 7, 3};
+    const auto* cornerBytes = reinterpret_cast<const std::uint8_t*>(corners.data());
+    Bytes buffer(cornerBytes, cornerBytes + corners.size() * sizeof(float));
+    const auto* triangleBytes = reinterpret_cast<const std::uint8_t*>(triangles);
+    buffer.insert(buffer.end(), triangleBytes, triangleBytes + sizeof(triangles));
+    return fmt::format(
+        R"({{"asset": {{"version": "2.0"}}, "scenes": [{{"nodes": [0]}}], "nodes": [{{"mesh": 0}}],
+        "meshes": [{{"primitives": [{{"attributes": {{"POSITION": 0}}, "indices": 1, "material": 0}}]}}],
+        "materials": [{{"pbrMetallicRoughness": {{"baseColorFactor": [0.7, 0.3, 0.2, 1]}}, "doubleSided": true}}],
+        "accessors": [{{"bufferView": 0, "componentType": 5126, "count": 8, "type": "VEC3",
+                        "min": [{}, 0, {}], "max": [{}, {}, {}]}},
+                      {{"bufferView": 1, "componentType": 5123, "count": {}, "type": "SCALAR"}}],
+        "bufferViews": [{{"buffer": 0, "byteLength": {}}}, {{"buffer": 0, "byteOffset": {}, "byteLength": {}}}],
+        "buffers": [{{"byteLength": {}, "uri": "data:application/octet-stream;base64,{}"}}]}})",
+        -width / 2, -depth / 2, width / 2, height, depth / 2, std::size(triangles), corners.size() * sizeof(float),
+        corners.size() * sizeof(float), sizeof(triangles), buffer.size(), Base64(buffer));
+}
+
+TEST_F(Program, TheReadmesScaleFitsAWideModelAndItsWalkthroughSaysWhyATapFindsNothing) {
+    Write("resource/first/picture.jpg", ReadFile(SamplePath("route/poster-garden.jpg")));
+    // An engine block, far wider than tall.
+    Write("resource/first/model.gltf", BoxModel(745, 304, 275));
+    const std::string first = SamplePath("../docs/first/");
+    const std::string room = Write("room.json", ReadFile(first + "room.json"));
+    const std::string readmes = std::string(AsText(ReadFile(first + "command.json")));
+    const std::pair<const char*, int> cases[] = {{"0.0008", 0}, {"0.6", 1}};
+    for (const auto& [scale, status] : cases) {
+        std::string command = readmes;
+        command.replace(command.find("model.glb"), 9, "model.gltf");
+        command.replace(command.find(R"("scale": "0.6")"), 14, fmt::format(R"("scale": "{}")", scale));
+        const ProgramRun run =
+            Run(fmt::format("--camera {} --walk {}tap.lua {}", room, first, Write("command.json", command)));
+        EXPECT_EQ(run.status, status) << scale << ": " << run.log;
+        if (status != 0) {
+            EXPECT_THAT(run.log, HasSubstr("Fit its scale to its largest side")) << scale;
+        }
+    }
+}
+
+TEST_F(Program, WithoutADisplayAWindowIsRefusedInOneLine) {
+    // As on a machine without a desktop: no display, and no runtime folder in which Wayland's could be found.
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "XDG_RUNTIME_DIR"}) {
+        unsetenv(name);  // NOLINT(concurrency-mt-unsafe): the test has no other threads yet
+    }
+    const ProgramRun run = RunArshow(fmt::format("--size 180x320 --data {} {}", Path(), Write("command.json", "{}")));
+    EXPECT_EQ(run.status, 2);
+    EXPECT_THAT(Split(run.log, '\n'), ElementsAre(HasSubstr("No window can be opened"), ""));
 }
 
 TEST_F(Program, PlaysAShowOnAVideoFile) {

@@ -14,6 +14,8 @@ template <void (*Generate)(GLsizei, GLuint*), void (*Delete)(GLsizei, const GLui
 class Handle {
 public:
     Handle() = default;
+    Handle(const Handle&) = delete;
+    Handle& operator=(const Handle&) = delete;
     Handle(Handle&& other) noexcept : id(std::exchange(other.id, 0)) {}
     Handle& operator=(Handle&& other) noexcept {
         std::swap(id, other.id);

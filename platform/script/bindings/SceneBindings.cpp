@@ -32,10 +32,10 @@ Ref<SceneObject> Create(const std::string& name) {
     return object;
 }
 
-Ref<SceneObject> Copy(SceneObject& original, Ref<SceneObject> parent) {
+Ref<SceneObject> Copy(SceneObject& original, const Ref<SceneObject>& parent) {
     lua::Meter& meter = Scripts::Get().Meter();
     meter.ExpectRoom(PartsOf(&original).size());
-    const auto copy = original.Copy(std::move(parent));
+    const auto copy = original.Copy(parent);
     for (const auto& part : PartsOf(copy)) meter.Count([part] { return bool(part); });
     return copy;
 }
@@ -127,9 +127,9 @@ void BindScene() {
                 [](Component& self, const std::string& type) { return GetComponent(*self.Self(), type); })
         .Method("Destroy", &Component::Destroy);
 
-    ScriptClass<Template>("Template").Method("Instantiate", [](Template& self, Ref<SceneObject> parent) {
-        return Copy(*self.Root(), std::move(parent));
-    });
+    ScriptClass<Template>("Template")
+        .Method("Instantiate",
+                [](Template& self, const Ref<SceneObject>& parent) { return Copy(*self.Root(), parent); });
 }
 
 }  // namespace arshow

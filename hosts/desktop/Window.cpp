@@ -44,7 +44,7 @@ SDL_Window* Open(Size screen) {
 Window::Library::Library() {
     SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
     // Left to itself SDL falls back on drivers that show nothing. Wayland's socket is found through the
-    // runtime folder, or a display given by its path; without either, trying it only prints an error of its own.
+    // runtime folder, or a display given by its path; without either, trying it prints an error of its own.
     // NOLINTBEGIN(concurrency-mt-unsafe): the environment is set only on this thread, before others start
     const char* wayland = std::getenv("WAYLAND_DISPLAY");
     const bool waylandReachable = std::getenv("XDG_RUNTIME_DIR") || (wayland && wayland[0] == '/');

@@ -6,7 +6,7 @@
 
 namespace arshow {
 
-void FingerFilter::SetUp(Ref<SceneObject> object, int requiredCount) {
+void FingerFilter::SetUp(const Ref<SceneObject>& object, int requiredCount) {
     selectable = object->FindAbove<Selectable>();
     needsSelection = static_cast<bool>(selectable);
     required = requiredCount;

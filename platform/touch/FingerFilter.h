@@ -9,7 +9,7 @@ class FingerFilter {
 public:
     /// Ties it to the selectable on an object or above it, if there is one, and says how many fingers the
     /// gesture needs. With a selectable, fingers count only while it is selected.
-    void SetUp(Ref<SceneObject> object, int requiredCount);
+    void SetUp(const Ref<SceneObject>& object, int requiredCount);
 
     /// Once fingers have been handed over by hand, only those count, until they lift.
     void AddFinger(Ref<Finger> finger);

@@ -226,8 +226,9 @@ std::string BoxModel(float width, float height, float depth) {
                       {{"bufferView": 1, "componentType": 5123, "count": {}, "type": "SCALAR"}}],
         "bufferViews": [{{"buffer": 0, "byteLength": {}}}, {{"buffer": 0, "byteOffset": {}, "byteLength": {}}}],
         "buffers": [{{"byteLength": {}, "uri": "data:application/octet-stream;base64,{}"}}]}})",
-        -width / 2, -depth / 2, width / 2, height, depth / 2, std::size(triangles), corners.size() * sizeof(float),
-        corners.size() * sizeof(float), sizeof(triangles), buffer.size(), Base64(buffer));
+        -width / 2, -depth / 2, width / 2, height, depth / 2, std::size(triangles),
+        corners.size() * sizeof(float), corners.size() * sizeof(float), sizeof(triangles), buffer.size(),
+        Base64(buffer));
 }
 
 TEST_F(Program, TheReadmesScaleFitsAWideModelAndItsWalkthroughSaysWhyATapFindsNothing) {
@@ -256,7 +257,8 @@ TEST_F(Program, WithoutADisplayAWindowIsRefusedInOneLine) {
     for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "XDG_RUNTIME_DIR"}) {
         unsetenv(name);  // NOLINT(concurrency-mt-unsafe): the test has no other threads yet
     }
-    const ProgramRun run = RunArshow(fmt::format("--size 180x320 --data {} {}", Path(), Write("command.json", "{}")));
+    const ProgramRun run =
+        RunArshow(fmt::format("--size 180x320 --data {} {}", Path(), Write("command.json", "{}")));
     EXPECT_EQ(run.status, 2);
     EXPECT_THAT(Split(run.log, '\n'), ElementsAre(HasSubstr("No window can be opened"), ""));
 }

@@ -41,10 +41,10 @@ Ref<SceneObject> Create(const std::string& name) {
     return object;
 }
 
-Ref<SceneObject> Copy(SceneObject& original, Ref<SceneObject> parent) {
+Ref<SceneObject> Copy(SceneObject& original, const Ref<SceneObject>& parent) {
     lua::Meter& meter = Scripts::Get().Meter();
     meter.ExpectRoom(PartsOf(&original).size());
-    const auto copy = original.Copy(std::move(parent));
+    const auto copy = original.Copy(parent);
     for (const auto& part : PartsOf(copy)) meter.Count([part] { return bool(part); });
     return copy;
 }
@@ -181,9 +181,9 @@ void BindScene() {
             self.Destroy();
         });
 
-    ScriptClass<Template>("Template").Method("Instantiate", [](Template& self, Ref<SceneObject> parent) {
-        return Copy(*self.Root(), std::move(parent));
-    });
+    ScriptClass<Template>("Template")
+        .Method("Instantiate",
+                [](Template& self, const Ref<SceneObject>& parent) { return Copy(*self.Root(), parent); });
 }
 
 }  // namespace arshow

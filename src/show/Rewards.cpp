@@ -68,7 +68,7 @@ std::vector<Ref<ObjectBasic>> TakeRewards(std::vector<std::string>& names, const
 
 Ref<SceneObject> RewardParent(const ObjectBasic& reward, const Ref<SceneObject>& giver) {
     if (reward.isFollowDevice) return nullptr;
-    const auto parent = giver->Parent();
+    auto parent = giver->Parent();
     // Under the camera the reward would stand at its own pose from the viewer, which is seldom in view; it
     // belongs where the show stands.
     if (parent != Camera::Main()->Self()) return parent;

@@ -133,7 +133,7 @@ Bytes EncodeDraco(const Sheet& sheet) {
     for (const auto& [type, numbers] : lists) {
         const auto width = std::int8_t(numbers->size() / sheet.Count());
         draco::GeometryAttribute attribute;
-        attribute.Init(type, nullptr, width, draco::DT_FLOAT32, false, width * 4, 0);
+        attribute.Init(type, nullptr, width, draco::DT_FLOAT32, false, std::int64_t{width} * 4, 0);
         draco::PointAttribute* added = mesh.attribute(mesh.AddAttribute(attribute, true, sheet.Count()));
         for (std::size_t point = 0; point < sheet.Count(); ++point) {
             added->SetAttributeValue(draco::AttributeValueIndex(std::uint32_t(point)),
@@ -188,7 +188,7 @@ std::vector<std::uint32_t> LeastCornerFirst(std::vector<std::uint32_t> indices) 
 std::vector<std::array<float, 24>> Triangles(const MeshData& data, float step) {
     std::vector<std::array<float, 24>> triangles;
     for (std::size_t at = 0; at < data.indices.size(); at += 3) {
-        std::array<std::array<float, 8>, 3> corners;
+        std::array<std::array<float, 8>, 3> corners{};
         for (std::size_t corner = 0; corner < 3; ++corner) {
             const std::uint32_t vertex = data.indices[at + corner];
             const Vector3 position = data.positions[vertex], normal = data.normals[vertex];

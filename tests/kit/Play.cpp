@@ -186,7 +186,7 @@ ProgramRun RunArshow(const std::string& arguments) {
 RunningArshow::RunningArshow(const std::string& arguments) {
     const std::string line = fmt::format("exec '{}/arshow' {} >'{}' 2>'{}'", ARSHOW_BUILD, arguments,
                                          streams.Path("out"), streams.Path("log"));
-    process = fork();
+    process = fork();  // NOLINT(cppcoreguidelines-prefer-member-initializer): the line is made first
     if (process < 0) throw Error("Cannot start arshow: {}", std::generic_category().message(errno));
     if (process == 0) {
         execl("/bin/sh", "sh", "-c", line.c_str(), nullptr);

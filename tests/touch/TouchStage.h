@@ -29,9 +29,9 @@ protected:
         camera->background = kBlack;
     }
 
-    Ref<SceneObject> Build(const std::string& json, Ref<SceneObject> parent = {}) {
+    Ref<SceneObject> Build(const std::string& json, const Ref<SceneObject>& parent = {}) {
         folder.Write("template.json", json);
-        return ReadTemplate(*OpenFolder(folder.Path()), "template.json")->Instantiate(std::move(parent));
+        return ReadTemplate(*OpenFolder(folder.Path()), "template.json")->Instantiate(parent);
     }
 
     virtual void StepInput(float seconds) {

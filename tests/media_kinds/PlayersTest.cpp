@@ -12,8 +12,6 @@ namespace {
 
 using testing::ElementsAre;
 using testing::HasSubstr;
-using testing::IsEmpty;
-using testing::SizeIs;
 
 bool SoundIsHeard() {
     return std::ranges::any_of(Media::Get().LastMix(), [](float sample) { return sample > 0.03f; });

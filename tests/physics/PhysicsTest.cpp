@@ -67,7 +67,7 @@ TEST_F(PhysicsTest, AShapeOfNegativeOrEnormousSizeIsRefusedByName) {
     const auto ball = Add<SphereCollider>("Ball", {0, 0, 10})->Get<SphereCollider>();
     struct Case {
         Ref<Collider> shape;
-        const char* field;
+        const char* field = "";
         Value value;
     };
     const Case refused[] = {{box, "size", Vector3(1, -0.1f, 1)},

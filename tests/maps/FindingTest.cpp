@@ -61,7 +61,7 @@ TEST(MapFinding, AMapThatCannotBeHadIsNeverFound) {
         {folder.Path("cut"), {}, "ends early"},
         {folder.Path("corrupt"), {}, "damaged"},
         {folder.Path("cut"), {{"\"gallery\"", "\"../../outside\""}}, "map id"},
-        {folder.Path("cut"), {{"\"appid\": \"sample\"", "\"appid\": \"../..\""}}, "app id"}};
+        {folder.Path("cut"), {{R"("appid": "sample")", R"("appid": "../..")"}}, "app id"}};
     for (bool asBlock = false; const auto& [store, changes, reason] : cases) {
         SCOPED_TRACE(reason);
         Play play(WithStore(store));

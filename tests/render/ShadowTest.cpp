@@ -29,8 +29,7 @@ TEST_F(ShadowTest, FallsOnTheCatcherAloneAtAnyScale) {
         for (const ShadowMode mode : {ShadowMode::None, ShadowMode::Hard, ShadowMode::Soft}) {
             light->shadows = mode;
             EXPECT_EQ(IsShadow(SeenAt(Vector3(0.6f, 0.2f, 0) * unit)), mode != ShadowMode::None) << unit;
-            const Color beside = SeenAt(Vector3(0.6f, 0, 0) * unit);
-            EXPECT_TRUE(IsNearColor(beside, kBackground, 0)) << unit << ": " << testing::PrintToString(beside);
+            EXPECT_THAT(SeenAt(Vector3(0.6f, 0, 0) * unit), NearColor(kBackground, 0)) << unit;
         }
         for (const auto& root : world.Roots()) root->SetActive(root->name != "Shape");
     }

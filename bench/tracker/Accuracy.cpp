@@ -113,12 +113,15 @@ std::vector<std::size_t> ShotUnder(const Condition& condition, const std::vector
     return shot;
 }
 
+bool IsPlayed(const Photograph& picture, const Only& only) { return picture.name.starts_with(only.picture); }
+
 /// Plays every picture of a condition's kinds under it, several at once, and gives each picture's tally. Each
 /// take has its own tracker, so the figures do not depend on how many run together; a picture's take is its
 /// place among all, so adding pictures leaves the clips of the others as they were.
 std::vector<Tally> PlayAll(const Condition& condition,
                            const std::vector<std::shared_ptr<const TargetPicture>>& targets,
-                           const std::vector<Photograph>& pictures, const std::vector<Photograph>& scenery) {
+                           const std::vector<Photograph>& pictures, const std::vector<Photograph>& scenery,
+                           const Only& only) {
     constexpr unsigned kAtOnce = 6;
     const bool isAbsent = condition.subject == Subject::Absent;
     const std::vector<std::size_t> shot = ShotUnder(condition, pictures);
@@ -127,6 +130,7 @@ std::vector<Tally> PlayAll(const Condition& condition,
     const auto work = [&] {
         for (std::size_t at = next++; at < shot.size(); at = next++) {
             const std::size_t take = shot[at];
+            if (!IsPlayed(pictures[take], only)) continue;
             const Photograph& shown = pictures[shot[(at + isAbsent) % shot.size()]];
             takes[at] = Play(condition, targets[take], shown, Clutter(scenery, take), static_cast<int>(take));
         }
@@ -154,7 +158,7 @@ void PrintRow(const char* name, Tally tally, bool isAbsent, const std::pair<doub
 
 }  // namespace
 
-void ReportAccuracy(const std::vector<Photograph>& pictures, const std::string& only) {
+void ReportAccuracy(const std::vector<Photograph>& pictures, const Only& only) {
     std::vector<std::shared_ptr<const TargetPicture>> targets;
     targets.reserve(pictures.size());
     std::vector<Photograph> scenery;
@@ -173,14 +177,15 @@ void ReportAccuracy(const std::vector<Photograph>& pictures, const std::string& 
     std::vector<Row> repeating;
     PrintHeading();
     for (const Condition& condition : Conditions()) {
-        if (!std::string_view(condition.name).starts_with(only)) continue;
+        if (!std::string_view(condition.name).starts_with(only.condition)) continue;
         const bool isAbsent = condition.subject == Subject::Absent;
-        const std::vector<Tally> takes = PlayAll(condition, targets, pictures, scenery);
+        const std::vector<Tally> takes = PlayAll(condition, targets, pictures, scenery, only);
         const std::vector<std::size_t> shot = ShotUnder(condition, pictures);
         Tally tally, repeats;
         std::pair<double, std::string> worst{100, ""}, worstRepeat{100, ""};
         for (std::size_t at = 0; at < takes.size(); ++at) {
             const Photograph& picture = pictures[shot[at]];
+            if (!IsPlayed(picture, only)) continue;
             const bool isRepeating = (picture.kind & (Repeating | Music)) != 0;
             tally.Add(takes[at]);
             if (isRepeating) repeats.Add(takes[at]);
@@ -188,6 +193,7 @@ void ReportAccuracy(const std::vector<Photograph>& pictures, const std::string& 
             if (figure.first < worst.first) worst = figure;
             if (isRepeating && figure.first < worstRepeat.first) worstRepeat = figure;
         }
+        if (tally.frames == 0) continue;
         PrintRow(condition.name, tally, isAbsent, worst);
         for (const Miss& miss : tally.misses) {
             fmt::print("    {} px off: {}, frame {}\n", miss.error, miss.picture, miss.frame);

@@ -1,10 +1,22 @@
+#include <CLI/CLI.hpp>
+
 #include "core/WorkerPool.h"
 #include "tracker/Accuracy.h"
 #include "tracker/Speed.h"
 
-// tracker_bench [CONDITION | speed]: with a condition's name, or the start of one, only the accuracy under
-// those conditions; with "speed", only the speed.
 int main(int argc, char** argv) {
+    std::string only, picture;
+    CLI::App app("Measures the image tracker: its accuracy on clips of pictures under many conditions, then its "
+                 "speed.",
+                 "tracker_bench");
+    app.add_option("condition", only,
+                   "Only the accuracy under the conditions whose name starts so, or with \"speed\" only the "
+                   "speed");
+    app.add_option("--picture", picture,
+                   "Only the clips of the pictures whose name starts so, such as \"music\"; the speed is "
+                   "left out");
+    CLI11_PARSE(app, argc, argv);
+
     arshow::WorkerPool pool;
     const auto photographs = arshow::bench::LoadPhotographs();
     auto pictures = photographs;
@@ -12,7 +24,6 @@ int main(int argc, char** argv) {
          {arshow::bench::DrawPatterns(), arshow::bench::DrawMusic(), arshow::bench::DrawBlobs()}) {
         for (auto& picture : drawn) pictures.push_back(std::move(picture));
     }
-    const std::string only = argc > 1 ? argv[1] : "";
-    if (only != "speed") arshow::bench::ReportAccuracy(pictures, only);
-    if (only.empty() || only == "speed") arshow::bench::ReportSpeed(photographs);
+    if (only != "speed") arshow::bench::ReportAccuracy(pictures, {only, picture});
+    if ((only.empty() && picture.empty()) || only == "speed") arshow::bench::ReportSpeed(photographs);
 }

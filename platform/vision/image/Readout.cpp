@@ -12,6 +12,34 @@ constexpr double kHalfAFrame = 0.5;  // By which the motion between two pictures
 // How far, in a frame, even a steady motion may differ from the last: radians, and a share of the distance.
 constexpr double kSteadyTurn = 0.002, kSteadyMove = 0.002;
 
+/// How surely a change of the motion is known to be small, when each of its parts is as small as the same
+/// part of `unsteady`, the latest change. A hand that shakes turns the camera far more than it moves it,
+/// though each turn moves the target across the view, so the parts are the camera's turn and its move
+/// besides, rather than the target's.
+Certainty HeldAsTurning(const Placement& placement, const Change& unsteady, double depth) {
+    // From a change of the target's placement to the turn of the camera, as the target turns about the
+    // camera, and the move that the turn does not account for.
+    const cv::Matx33d& rotation = placement.pose.rotation;
+    const cv::Vec3d& at = placement.pose.translation;
+    const cv::Matx33d across(0, -at[2], at[1], at[2], 0, -at[0], -at[1], at[0], 0);
+    const cv::Matx33d turnMoves = across * rotation;
+    cv::Matx<double, 6, 8> toCamera;
+    for (int i = 0; i < 3; ++i) {
+        for (int j = 0; j < 3; ++j) {
+            toCamera(i, j) = rotation(i, j);
+            toCamera(3 + i, j) = turnMoves(i, j);
+        }
+        toCamera(3 + i, 3 + i) = 1;
+    }
+    const cv::Vec<double, 6> parts = toCamera * cv::Vec<double, 8>(unsteady.val);
+    cv::Matx66d held;
+    for (int i = 0; i < 6; ++i) {
+        const double floor = i < 3 ? kSteadyTurn : kSteadyMove * depth;
+        held(i, i) = 1 / std::pow(std::abs(parts[i]) + floor, 2);
+    }
+    return toCamera.t() * held * toCamera;
+}
+
 }  // namespace
 
 Fit Readout::Undo(const Alignment& alignment, const std::optional<Placement>& before,
@@ -66,11 +94,7 @@ Fit Readout::Undo(const Alignment& alignment, const std::optional<Placement>& be
     // the shear counts.
     const Change unsteady = motion ? since - *motion : since;
     const double depth = cv::norm(likeliest.pose.translation);
-    Certainty held;
-    for (int i = 0; i < 6; ++i) {
-        const double floor = i < 3 ? kSteadyTurn : kSteadyMove * depth;
-        held(i, i) = 1 / std::pow(std::abs(unsteady[i]) + floor, 2);
-    }
+    const Certainty held = HeldAsTurning(likeliest, unsteady, depth);
     for (double& time : times) time *= share;
     return FitRigidly(alignment.placement, alignment.observations, frame.camera,
                       {.shifts = shifts, .share = share, .times = times, .motionCertainty = held})

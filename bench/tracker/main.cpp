@@ -1,10 +1,12 @@
 #include <CLI/CLI.hpp>
+#include <exception>
+#include <iostream>
 
 #include "core/WorkerPool.h"
 #include "tracker/Accuracy.h"
 #include "tracker/Speed.h"
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv) try {
     std::string only, picture;
     CLI::App app("Measures the image tracker: its accuracy on clips of pictures under many conditions, then its "
                  "speed.",
@@ -26,4 +28,7 @@ int main(int argc, char** argv) {
     }
     if (only != "speed") arshow::bench::ReportAccuracy(pictures, {only, picture});
     if ((only.empty() && picture.empty()) || only == "speed") arshow::bench::ReportSpeed(photographs);
+} catch (const std::exception& error) {
+    std::cerr << "tracker_bench: " << error.what() << '\n';
+    return 1;
 }

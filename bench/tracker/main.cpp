@@ -8,9 +8,10 @@
 
 int main(int argc, char** argv) try {
     std::string only, picture;
-    CLI::App app("Measures the image tracker: its accuracy on clips of pictures under many conditions, then its "
-                 "speed.",
-                 "tracker_bench");
+    CLI::App app(
+        "Measures the image tracker: its accuracy on clips of pictures under many conditions, then its "
+        "speed.",
+        "tracker_bench");
     app.add_option("condition", only,
                    "Only the accuracy under the conditions whose name starts so, or with \"speed\" only the "
                    "speed");

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string_view>
 
 #include "java/Embedding.h"
 
@@ -47,7 +48,13 @@ void RequireFinite(double value, const char* name) {
     if (!std::isfinite(value)) RefuseArgument(fmt::format("{} is no finite number", name));
 }
 
-void RequireNear(Vector2 point, const char* name) {
+void RequireNotNegative(double value, const char* name) {
+    if (!(value >= 0 && std::isfinite(value)))
+        RefuseArgument(fmt::format("{} has to be a finite number, 0 or more", name));
+}
+
+template <class Point>
+void RequireNear(const Point& point, std::string_view name) {
     if (!(glm::length(point) <= kFarthestMetres))
         RefuseArgument(fmt::format("{} lies farther than {} m from the origin", name, kFarthestMetres));
 }
@@ -56,9 +63,7 @@ Pose ToPose(JNIEnv* env, jfloatArray array, const char* name) {
     const auto values = ToFloats(env, array, 7, name);
     const Vector3 position{values[0], values[1], values[2]};
     const Quaternion rotation(values[6], values[3], values[4], values[5]);
-    if (!(glm::length(position) <= kFarthestMetres))
-        RefuseArgument(
-            fmt::format("{}: the position lies farther than {} m from the origin", name, kFarthestMetres));
+    RequireNear(position, fmt::format("{}: the position", name));
     if (!(std::abs(glm::length(rotation) - 1) <= kUnitTolerance))
         RefuseArgument(fmt::format("{}: the rotation has to be a unit quaternion", name));
     return {position, glm::normalize(rotation)};
@@ -109,8 +114,7 @@ void Call(JNIEnv* env, jobject self, jstring object, jstring method, jstring val
 }
 
 jint RunFrame(JNIEnv* env, jobject self, jfloat seconds) {
-    if (!(seconds >= 0 && std::isfinite(seconds)))
-        RefuseArgument("seconds has to be a finite number, 0 or more");
+    RequireNotNegative(seconds, "seconds");
     jint bits = 0;
     Embedding::Drive(env, self, [&](Embedding& running) {
         running.player.RunFrame(seconds);
@@ -198,8 +202,7 @@ void FeedLocation(JNIEnv* env, jobject self, jdouble latitude, jdouble longitude
         RefuseArgument("latitude or longitude is out of range");
     RequireFinite(altitude, "altitude");
     RequireFinite(timestamp, "timestamp");
-    if (!(accuracy >= 0 && std::isfinite(accuracy)))
-        RefuseArgument("accuracy has to be a finite number, 0 or more");
+    RequireNotNegative(accuracy, "accuracy");
     const LocationFix fix{latitude, longitude, altitude, accuracy, timestamp};
     Embedding::Feed(env, self, [&](Embedding& running) { running.device.FeedLocation(fix); });
 }

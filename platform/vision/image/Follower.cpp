@@ -1,5 +1,8 @@
 #include "vision/image/Follower.h"
 
+#include <array>
+#include <opencv2/imgproc.hpp>
+
 #include "vision/image/Footprint.h"
 #include "vision/image/Likeness.h"
 
@@ -13,6 +16,8 @@ constexpr double kSuddenRoll = 0.22;  // Radians.
 constexpr double kSlipping = 0.25;    // Of a pattern's repeat, by which a target may move before it slips.
 constexpr double kClearlyLikelier = 0.05;
 constexpr double kOnItsWay = 0.2;  // Of its size, by which a target may stray from its way between frames.
+// Of how far one placement lies from the target's recent way, within which another lies clearly nearer it.
+constexpr double kClearlyNearer = 0.5;
 // Pixels, as one standard deviation, by which the corners of a target seen only in a small part of itself may
 // lie off for what its alignment tells. The alignment reckons its pixels surer than they are, most of all on
 // a sliver of a plain picture, whose far corners can then be tens of pixels off: such a pose is not shown.
@@ -32,6 +37,48 @@ bool InACorner(const Alignment& alignment, const TargetModel& target) {
     return most[0] - least[0] < kSmall && (most[1] - least[1]) * target.AspectRatio() < kSmall;
 }
 
+cv::Vec2d MiddleOf(const std::vector<Observation>& observations) {
+    cv::Vec2d middle;
+    for (const Observation& observation : observations)
+        middle += observation.place / double(observations.size());
+    return middle;
+}
+
+/// Where a placement shows the corners of the whole target, in view or not; none while one is behind the
+/// camera.
+std::optional<std::array<cv::Vec2d, 4>> CornersOf(const TargetModel& target, const Placement& placement,
+                                                  const cv::Matx33d& camera) {
+    const double bottom = 0.5 / target.AspectRatio();
+    const cv::Matx33d toPixels = camera * placement.ToCamera();
+    std::array<cv::Vec2d, 4> corners;
+    const cv::Vec2d places[] = {{-0.5, -bottom}, {0.5, -bottom}, {0.5, bottom}, {-0.5, bottom}};
+    for (std::size_t i = 0; i < corners.size(); ++i) {
+        const Mapping mapped = Map(toPixels, places[i]);
+        if (!(mapped.depth > 0)) return {};
+        corners[i] = mapped.point;
+    }
+    return corners;
+}
+
+/// The farthest apart, in pixels, that two placements show a corner of the whole target.
+double CornersApart(const TargetModel& target, const Placement& one, const Placement& other,
+                    const cv::Matx33d& camera) {
+    const auto a = CornersOf(target, one, camera), b = CornersOf(target, other, camera);
+    if (!a || !b) return INFINITY;
+    double apart = 0;
+    for (std::size_t i = 0; i < a->size(); ++i) apart = std::max(apart, cv::norm((*a)[i] - (*b)[i]));
+    return apart;
+}
+
+/// The side of a square of the same area as the whole target, in view or not, in pixels.
+double WholeSide(const TargetModel& target, const Placement& placement, const cv::Matx33d& camera) {
+    const auto corners = CornersOf(target, placement, camera);
+    if (!corners) return 0;
+    std::vector<cv::Point2f> outline;
+    for (const cv::Vec2d& corner : *corners) outline.emplace_back(corner);
+    return std::sqrt(cv::contourArea(outline));
+}
+
 }  // namespace
 
 Follower::Follower(std::shared_ptr<const TargetModel> target, const Placement& placement, double share,
@@ -41,6 +88,7 @@ Follower::Follower(std::shared_ptr<const TargetModel> target, const Placement& p
 void Follower::Follow(const Frame& frame) {
     std::optional<Alignment> alignment = Look(frame);
     if (alignment && MaySlip(*alignment, frame)) alignment = Unslipped(std::move(*alignment), frame);
+    if (alignment && InACorner(*alignment, *target)) alignment = Unmirrored(std::move(*alignment), frame);
     if (alignment && InACorner(*alignment, *target) &&
         CornerDoubt(alignment->placement, alignment->observations, frame.camera, target->AspectRatio()) >
             kLeastKnownCorners) {
@@ -113,6 +161,30 @@ std::optional<Alignment> Follower::Unslipped(Alignment alignment, const Frame& f
     Alignment moved = Align(*target, frame, {likeliest, placement, shutter}, Reach::Near);
     if (!moved.support.ProvesPresence()) return {};
     return moved;
+}
+
+std::optional<Alignment> Follower::Unmirrored(Alignment alignment, const Frame& frame) const {
+    const Alignment mirrored = Align(
+        *target, frame, {alignment.placement.Mirrored(MiddleOf(alignment.observations)), placement, shutter},
+        Reach::Near);
+    if (Merit(mirrored) < kDoubtful * Merit(alignment)) return alignment;
+    if (Merit(alignment) < kDoubtful * Merit(mirrored)) return mirrored;
+    // What is seen fits both alike; where the target was lately seen going may tell them apart.
+    if (hasRigid && framesMissed <= kBridged) {
+        Placement going = placement + velocity * double(framesMissed + 1);
+        going.distortion = placement.distortion;
+        const auto offBy = [&](const Alignment& candidate) {
+            return std::min(CornersApart(*target, candidate.placement, placement, frame.camera),
+                            CornersApart(*target, candidate.placement, going, frame.camera));
+        };
+        const double own = offBy(alignment), other = offBy(mirrored);
+        if (own < kClearlyNearer * other) return alignment;
+        if (other < kClearlyNearer * own) return mirrored;
+    }
+    // Else it is shown only if the two are so close that either would do.
+    const double apart = CornersApart(*target, alignment.placement, mirrored.placement, frame.camera);
+    if (apart < kOnItsWay * WholeSide(*target, alignment.placement, frame.camera)) return alignment;
+    return {};
 }
 
 bool Follower::OnItsWay(const Alignment& alignment, const Frame& frame) const {

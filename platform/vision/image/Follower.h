@@ -44,6 +44,11 @@ private:
     std::optional<Alignment> Look(const Frame& frame) const;
     /// Where the target would be if it kept moving as it did.
     Placement Expected() const;
+    /// The alignment, or the one tilted the other way about the line of sight to what it saw if that fits
+    /// clearly better. A small part of a target looks much the same either way, though the far corners of the
+    /// two lie far apart: then the one nearer the target's recent way is taken, and none if that is not
+    /// clear.
+    std::optional<Alignment> Unmirrored(Alignment alignment, const Frame& frame) const;
     /// Whether an alignment lies about where the target was, or where it was going, when last seen.
     bool OnItsWay(const Alignment& alignment, const Frame& frame) const;
     /// How many pixels an alignment lies from there.

@@ -186,15 +186,9 @@ TEST_F(ImageTracking, ShowsASliverOfAPlainPictureInACornerOnlyWhereItIs) {
         ImageTracker sliver;
         const cv::Mat1b blobs = studio::Blobs(seed);
         sliver.Add(std::make_shared<TargetPicture>(studio::ToPicture(blobs)));
-        const Vector2 corner(seed % 2 ? 1 : -1, seed / 2 % 2 ? 1 : -1);
         int seen = 0;
         for (int frame = 0; frame < 60; ++frame) {
-            const float into = glm::smoothstep(0.0f, 50.0f, float(frame)),
-                        wander = std::sin(frame / 3.7f + seed);
-            const float out = 0.05f + 0.05f * wander;  // Of the print's size, past the view's edges.
-            const Vector2 offset = corner * Vector2(0.5f + 0.5f * out, 0.375f + 0.375f * out) * into;
-            const Print print{blobs, camera.Facing(0.5f, offset + 0.02f * Vector2(wander, -wander),
-                                                   {6 * wander, 8 * wander, 4 * wander})};
+            const Print print = camera.IntoACorner(blobs, seed, frame);
             for (const Sighting& sighting : sliver.Track(camera.Shoot({print}))) {
                 EXPECT_LT(camera.CornerError(sighting.pose, print), 10)
                     << "blobs " << seed << ", frame " << frame;

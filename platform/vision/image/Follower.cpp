@@ -1,8 +1,6 @@
 #include "vision/image/Follower.h"
 
-#include <array>
-#include <opencv2/imgproc.hpp>
-
+#include "vision/image/Corners.h"
 #include "vision/image/Footprint.h"
 #include "vision/image/Likeness.h"
 
@@ -22,6 +20,9 @@ constexpr double kClearlyNearer = 0.5;
 // lie off for what its alignment tells. The alignment reckons its pixels surer than they are, most of all on
 // a sliver of a plain picture, whose far corners can then be tens of pixels off: such a pose is not shown.
 constexpr double kLeastKnownCorners = 0.8;
+// Observations, of two numbers each, that tell a rigid placement's six unknowns and still check each other.
+constexpr std::ptrdiff_t kFewestHeld = 4;
+constexpr double kAgreeing = 2.5;  // Standard deviations within which an observation agrees with a placement.
 
 double Merit(const Alignment& alignment) { return alignment.support.patches * alignment.support.share; }
 
@@ -44,41 +45,6 @@ cv::Vec2d MiddleOf(const std::vector<Observation>& observations) {
     return middle;
 }
 
-/// Where a placement shows the corners of the whole target, in view or not; none while one is behind the
-/// camera.
-std::optional<std::array<cv::Vec2d, 4>> CornersOf(const TargetModel& target, const Placement& placement,
-                                                  const cv::Matx33d& camera) {
-    const double bottom = 0.5 / target.AspectRatio();
-    const cv::Matx33d toPixels = camera * placement.ToCamera();
-    std::array<cv::Vec2d, 4> corners;
-    const cv::Vec2d places[] = {{-0.5, -bottom}, {0.5, -bottom}, {0.5, bottom}, {-0.5, bottom}};
-    for (std::size_t i = 0; i < corners.size(); ++i) {
-        const Mapping mapped = Map(toPixels, places[i]);
-        if (!(mapped.depth > 0)) return {};
-        corners[i] = mapped.point;
-    }
-    return corners;
-}
-
-/// The farthest apart, in pixels, that two placements show a corner of the whole target.
-double CornersApart(const TargetModel& target, const Placement& one, const Placement& other,
-                    const cv::Matx33d& camera) {
-    const auto a = CornersOf(target, one, camera), b = CornersOf(target, other, camera);
-    if (!a || !b) return INFINITY;
-    double apart = 0;
-    for (std::size_t i = 0; i < a->size(); ++i) apart = std::max(apart, cv::norm((*a)[i] - (*b)[i]));
-    return apart;
-}
-
-/// The side of a square of the same area as the whole target, in view or not, in pixels.
-double WholeSide(const TargetModel& target, const Placement& placement, const cv::Matx33d& camera) {
-    const auto corners = CornersOf(target, placement, camera);
-    if (!corners) return 0;
-    std::vector<cv::Point2f> outline;
-    for (const cv::Vec2d& corner : *corners) outline.emplace_back(corner);
-    return std::sqrt(cv::contourArea(outline));
-}
-
 }  // namespace
 
 Follower::Follower(std::shared_ptr<const TargetModel> target, const Placement& placement, double share,
@@ -94,6 +60,11 @@ void Follower::Follow(const Frame& frame) {
             kLeastKnownCorners) {
         alignment.reset();
     }
+    bool held = false;
+    if (!alignment) {
+        alignment = Held(frame);
+        held = alignment.has_value();
+    }
     if (!alignment) {
         framesSeen = 0;
         share = 0;
@@ -104,10 +75,13 @@ void Follower::Follow(const Frame& frame) {
     const bool bridged = hasRigid && framesMissed <= kBridged;
     const std::optional<Placement> before =
         bridged ? std::optional(rigid + rigidMotion * double(framesMissed)) : std::nullopt;
-    const Fit fit = readout->Undo(*alignment, before,
-                                  bridged && hasMotion ? std::optional(rigidMotion) : std::nullopt, frame);
-    surprise = Surprise(*alignment, frame);
-    steady = Seen() ? Steadied(fit, steady) : fit.placement;
+    const Fit fit =
+        held ? Fit{alignment->placement}
+             : readout->Undo(*alignment, before,
+                             bridged && hasMotion ? std::optional(rigidMotion) : std::nullopt, frame);
+    // A held placement is the motion's own, which judges neither the motion nor the steadying.
+    if (!held) surprise = Surprise(*alignment, frame);
+    steady = Seen() && !held ? Steadied(fit, steady) : fit.placement;
     rigidMotion = before ? fit.placement - *before : Change();
     hasMotion = before.has_value();
     rigid = fit.placement;
@@ -119,6 +93,7 @@ void Follower::Follow(const Frame& frame) {
     usualShare = std::max(share, usualShare * kForgetting);
     ++framesSeen;
     framesMissed = 0;
+    framesHeld = held ? framesHeld + 1 : 0;
 }
 
 Placement Follower::Expected() const {
@@ -164,7 +139,7 @@ std::optional<Alignment> Follower::Unslipped(Alignment alignment, const Frame& f
 }
 
 std::optional<Alignment> Follower::Unmirrored(Alignment alignment, const Frame& frame) const {
-    const Alignment mirrored = Align(
+    Alignment mirrored = Align(
         *target, frame, {alignment.placement.Mirrored(MiddleOf(alignment.observations)), placement, shutter},
         Reach::Near);
     if (Merit(mirrored) < kDoubtful * Merit(alignment)) return alignment;
@@ -174,17 +149,38 @@ std::optional<Alignment> Follower::Unmirrored(Alignment alignment, const Frame& 
         Placement going = placement + velocity * double(framesMissed + 1);
         going.distortion = placement.distortion;
         const auto offBy = [&](const Alignment& candidate) {
-            return std::min(CornersApart(*target, candidate.placement, placement, frame.camera),
-                            CornersApart(*target, candidate.placement, going, frame.camera));
+            return std::min(CornersApart(candidate.placement, placement, frame.camera, target->AspectRatio()),
+                            CornersApart(candidate.placement, going, frame.camera, target->AspectRatio()));
         };
         const double own = offBy(alignment), other = offBy(mirrored);
         if (own < kClearlyNearer * other) return alignment;
         if (other < kClearlyNearer * own) return mirrored;
     }
     // Else it is shown only if the two are so close that either would do.
-    const double apart = CornersApart(*target, alignment.placement, mirrored.placement, frame.camera);
-    if (apart < kOnItsWay * WholeSide(*target, alignment.placement, frame.camera)) return alignment;
+    const double apart =
+        CornersApart(alignment.placement, mirrored.placement, frame.camera, target->AspectRatio());
+    if (apart < kOnItsWay * WholeSide(alignment.placement, frame.camera, target->AspectRatio()))
+        return alignment;
     return {};
+}
+
+std::optional<Alignment> Follower::Held(const Frame& frame) const {
+    if (!Seen() || framesHeld >= kBridged) return {};
+    const Placement expected = Expected();
+    Alignment seen = Align(*target, frame, {expected, placement, shutter}, Reach::Near);
+    if (std::ssize(seen.observations) < kFewestHeld || !InACorner(seen, *target)) return {};
+    // The motion is trusted as far as it proved right when the target was last aligned, never more than an
+    // alignment's own corners must be known, and less with each frame held on it.
+    const double doubt = std::max(surprise, kLeastKnownCorners) * std::sqrt(framesHeld + 1.0);
+    Alignment held = std::move(seen);
+    held.placement =
+        FitHoldingCorners(expected, held.observations, frame.camera, target->AspectRatio(), doubt);
+    const cv::Matx33d toPixels = frame.camera * held.placement.ToCamera();
+    const auto agreeing = std::ranges::count_if(held.observations, [&](const Observation& observation) {
+        return observation.Misfit(toPixels) < kAgreeing * kAgreeing;
+    });
+    if (agreeing < kFewestHeld || agreeing < kDoubtful * held.observations.size()) return {};
+    return held;
 }
 
 bool Follower::OnItsWay(const Alignment& alignment, const Frame& frame) const {

@@ -1,5 +1,6 @@
 #include "vision/image/Follower.h"
 
+#include "vision/image/Corners.h"
 #include "vision/image/Footprint.h"
 #include "vision/image/Likeness.h"
 
@@ -13,10 +14,15 @@ constexpr double kSuddenRoll = 0.22;  // Radians.
 constexpr double kSlipping = 0.25;    // Of a pattern's repeat, by which a target may move before it slips.
 constexpr double kClearlyLikelier = 0.05;
 constexpr double kOnItsWay = 0.2;  // Of its size, by which a target may stray from its way between frames.
+// Of how far one placement lies from the target's recent way, within which another lies clearly nearer it.
+constexpr double kClearlyNearer = 0.5;
 // Pixels, as one standard deviation, by which the corners of a target seen only in a small part of itself may
 // lie off for what its alignment tells. The alignment reckons its pixels surer than they are, most of all on
 // a sliver of a plain picture, whose far corners can then be tens of pixels off: such a pose is not shown.
 constexpr double kLeastKnownCorners = 0.8;
+// Observations, of two numbers each, that tell a rigid placement's six unknowns and still check each other.
+constexpr std::ptrdiff_t kFewestHeld = 4;
+constexpr double kAgreeing = 2.5;  // Standard deviations within which an observation agrees with a placement.
 
 double Merit(const Alignment& alignment) { return alignment.support.patches * alignment.support.share; }
 
@@ -32,6 +38,13 @@ bool InACorner(const Alignment& alignment, const TargetModel& target) {
     return most[0] - least[0] < kSmall && (most[1] - least[1]) * target.AspectRatio() < kSmall;
 }
 
+cv::Vec2d MiddleOf(const std::vector<Observation>& observations) {
+    cv::Vec2d middle;
+    for (const Observation& observation : observations)
+        middle += observation.place / double(observations.size());
+    return middle;
+}
+
 }  // namespace
 
 Follower::Follower(std::shared_ptr<const TargetModel> target, const Placement& placement, double share,
@@ -41,10 +54,16 @@ Follower::Follower(std::shared_ptr<const TargetModel> target, const Placement& p
 void Follower::Follow(const Frame& frame) {
     std::optional<Alignment> alignment = Look(frame);
     if (alignment && MaySlip(*alignment, frame)) alignment = Unslipped(std::move(*alignment), frame);
+    if (alignment && InACorner(*alignment, *target)) alignment = Unmirrored(std::move(*alignment), frame);
     if (alignment && InACorner(*alignment, *target) &&
         CornerDoubt(alignment->placement, alignment->observations, frame.camera, target->AspectRatio()) >
             kLeastKnownCorners) {
         alignment.reset();
+    }
+    bool held = false;
+    if (!alignment) {
+        alignment = Held(frame);
+        held = alignment.has_value();
     }
     if (!alignment) {
         framesSeen = 0;
@@ -56,10 +75,13 @@ void Follower::Follow(const Frame& frame) {
     const bool bridged = hasRigid && framesMissed <= kBridged;
     const std::optional<Placement> before =
         bridged ? std::optional(rigid + rigidMotion * double(framesMissed)) : std::nullopt;
-    const Fit fit = readout->Undo(*alignment, before,
-                                  bridged && hasMotion ? std::optional(rigidMotion) : std::nullopt, frame);
-    surprise = Surprise(*alignment, frame);
-    steady = Seen() ? Steadied(fit, steady) : fit.placement;
+    const Fit fit =
+        held ? Fit{alignment->placement}
+             : readout->Undo(*alignment, before,
+                             bridged && hasMotion ? std::optional(rigidMotion) : std::nullopt, frame);
+    // A held placement is the motion's own, which judges neither the motion nor the steadying.
+    if (!held) surprise = Surprise(*alignment, frame);
+    steady = Seen() && !held ? Steadied(fit, steady) : fit.placement;
     rigidMotion = before ? fit.placement - *before : Change();
     hasMotion = before.has_value();
     rigid = fit.placement;
@@ -71,6 +93,7 @@ void Follower::Follow(const Frame& frame) {
     usualShare = std::max(share, usualShare * kForgetting);
     ++framesSeen;
     framesMissed = 0;
+    framesHeld = held ? framesHeld + 1 : 0;
 }
 
 Placement Follower::Expected() const {
@@ -113,6 +136,51 @@ std::optional<Alignment> Follower::Unslipped(Alignment alignment, const Frame& f
     Alignment moved = Align(*target, frame, {likeliest, placement, shutter}, Reach::Near);
     if (!moved.support.ProvesPresence()) return {};
     return moved;
+}
+
+std::optional<Alignment> Follower::Unmirrored(Alignment alignment, const Frame& frame) const {
+    Alignment mirrored = Align(
+        *target, frame, {alignment.placement.Mirrored(MiddleOf(alignment.observations)), placement, shutter},
+        Reach::Near);
+    if (Merit(mirrored) < kDoubtful * Merit(alignment)) return alignment;
+    if (Merit(alignment) < kDoubtful * Merit(mirrored)) return mirrored;
+    // What is seen fits both alike; where the target was lately seen going may tell them apart.
+    if (hasRigid && framesMissed <= kBridged) {
+        Placement going = placement + velocity * double(framesMissed + 1);
+        going.distortion = placement.distortion;
+        const auto offBy = [&](const Alignment& candidate) {
+            return std::min(CornersApart(candidate.placement, placement, frame.camera, target->AspectRatio()),
+                            CornersApart(candidate.placement, going, frame.camera, target->AspectRatio()));
+        };
+        const double own = offBy(alignment), other = offBy(mirrored);
+        if (own < kClearlyNearer * other) return alignment;
+        if (other < kClearlyNearer * own) return mirrored;
+    }
+    // Else it is shown only if the two are so close that either would do.
+    const double apart =
+        CornersApart(alignment.placement, mirrored.placement, frame.camera, target->AspectRatio());
+    if (apart < kOnItsWay * WholeSide(alignment.placement, frame.camera, target->AspectRatio()))
+        return alignment;
+    return {};
+}
+
+std::optional<Alignment> Follower::Held(const Frame& frame) const {
+    if (!Seen() || framesHeld >= kBridged) return {};
+    const Placement expected = Expected();
+    Alignment seen = Align(*target, frame, {expected, placement, shutter}, Reach::Near);
+    if (std::ssize(seen.observations) < kFewestHeld || !InACorner(seen, *target)) return {};
+    // The motion is trusted as far as it proved right when the target was last aligned, never more than an
+    // alignment's own corners must be known, and less with each frame held on it.
+    const double doubt = std::max(surprise, kLeastKnownCorners) * std::sqrt(framesHeld + 1.0);
+    Alignment held = std::move(seen);
+    held.placement =
+        FitHoldingCorners(expected, held.observations, frame.camera, target->AspectRatio(), doubt);
+    const cv::Matx33d toPixels = frame.camera * held.placement.ToCamera();
+    const auto agreeing = std::ranges::count_if(held.observations, [&](const Observation& observation) {
+        return observation.Misfit(toPixels) < kAgreeing * kAgreeing;
+    });
+    if (agreeing < kFewestHeld || agreeing < kDoubtful * held.observations.size()) return {};
+    return held;
 }
 
 bool Follower::OnItsWay(const Alignment& alignment, const Frame& frame) const {

@@ -44,6 +44,15 @@ private:
     std::optional<Alignment> Look(const Frame& frame) const;
     /// Where the target would be if it kept moving as it did.
     Placement Expected() const;
+    /// The alignment, or the one tilted the other way about the line of sight to what it saw if that fits
+    /// clearly better. A small part of a target looks much the same either way, though the far corners of the
+    /// two lie far apart: then the one nearer the target's recent way is taken, and none if that is not
+    /// clear.
+    std::optional<Alignment> Unmirrored(Alignment alignment, const Frame& frame) const;
+    /// Where a target that was seen in the last picture is now, when all that is seen of it is a few patches
+    /// in a corner: too few to tell where its far corners are, but enough to mend where its motion takes it.
+    /// None once it has been held so for as long as its motion is known, or if the patches disagree.
+    std::optional<Alignment> Held(const Frame& frame) const;
     /// Whether an alignment lies about where the target was, or where it was going, when last seen.
     bool OnItsWay(const Alignment& alignment, const Frame& frame) const;
     /// How many pixels an alignment lies from there.
@@ -69,6 +78,7 @@ private:
     double usualShare;
     std::int64_t framesSeen = 0;
     int framesMissed = 0;
+    int framesHeld = 0;  ///< In a row, on its motion and a few patches.
 };
 
 }  // namespace arshow::targets

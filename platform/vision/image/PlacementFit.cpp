@@ -167,38 +167,4 @@ SweptFit FitRigidly(const Placement& placement, std::span<const Observation> obs
     return fit;
 }
 
-double CornerDoubt(const Placement& placement, std::span<const Observation> observations,
-                   const cv::Matx33d& camera, double aspectRatio) {
-    using RigidSlope = cv::Matx<double, 2, 6>;
-    const cv::Matx33d toPixels = camera * placement.ToCamera();
-    const auto slopeAt = [&](cv::Vec2d place) {
-        constexpr double kStep = 1e-6;
-        const cv::Vec2d at = Apply(toPixels, place);
-        RigidSlope slope;
-        for (int i = 0; i < RigidSlope::cols; ++i) {
-            Change change;
-            change[i] = kStep;
-            const cv::Vec2d moved = Apply(camera * (placement + change).ToCamera(), place);
-            slope(0, i) = (moved[0] - at[0]) / kStep;
-            slope(1, i) = (moved[1] - at[1]) / kStep;
-        }
-        return slope;
-    };
-    cv::Matx66d certainty;
-    for (const Observation& observation : observations) {
-        const RigidSlope slope = slopeAt(observation.place);
-        certainty += slope.t() * observation.certainty * slope;
-    }
-    cv::Matx66d covariance;
-    if (!(cv::invert(certainty, covariance, cv::DECOMP_CHOLESKY) > 0)) return INFINITY;
-    const double bottom = 0.5 / aspectRatio;
-    double doubt = 0;
-    for (const cv::Vec2d& corner : {cv::Vec2d(-0.5, -bottom), cv::Vec2d(0.5, -bottom), cv::Vec2d(0.5, bottom),
-                                    cv::Vec2d(-0.5, bottom)}) {
-        const RigidSlope slope = slopeAt(corner);
-        doubt = std::max(doubt, std::sqrt(cv::trace(slope * covariance * slope.t())));
-    }
-    return doubt;
-}
-
 }  // namespace arshow::targets

@@ -38,12 +38,6 @@ Placement ResolveMirroring(const Placement& placement, std::span<const Observati
 Fit FitRigidly(const Placement& placement, std::span<const Observation> observations,
                const cv::Matx33d& camera);
 
-/// How many pixels, as one standard deviation, the corners of a target of the given aspect ratio may lie off
-/// for all that the observations alone tell of a rigid placement; infinite when they leave it open.
-/// Observations in one small part of a target say little of where its far corners are.
-double CornerDoubt(const Placement& placement, std::span<const Observation> observations,
-                   const cv::Matx33d& camera, double aspectRatio);
-
 /// How a target moved while a rolling shutter read the rows out: how far each observation's pixel moved
 /// between the picture's moment and its own row's, for a readout that takes a whole frame, and the share of
 /// a frame that the readout really takes.

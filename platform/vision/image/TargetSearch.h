@@ -14,9 +14,9 @@ namespace arshow::targets {
 using TargetModels = std::map<int, std::shared_ptr<const TargetModel>>;
 
 struct Find {
-    int target;
+    int target = 0;
     Placement placement;
-    double share;  ///< Of its alignment.
+    double share = 0;  ///< Of its alignment.
 };
 
 /// Looks for a set of targets anywhere in camera pictures. All their features share one index, so many

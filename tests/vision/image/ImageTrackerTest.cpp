@@ -180,24 +180,23 @@ TEST_F(ImageTracking, HoldsAPageOfFinePrintThroughAShakingHand) {
 
 TEST_F(ImageTracking, ShowsASliverOfAPlainPictureInACornerOnlyWhereItIs) {
     // A few blobs on flat colour go into a corner of the view, until a quarter of them or less is left, while
-    // the hand wanders. Their far corners are then known only roughly, and must not be shown far off.
+    // the hand wanders. Their far corners are then known only roughly, and must not be shown far off; but
+    // while the few patches left in view go where the motion takes them, the picture must not flicker.
     camera = {{640, 480}, backdrop};
     for (int seed = 1; seed <= 8; ++seed) {
         ImageTracker sliver;
         const cv::Mat1b blobs = studio::Blobs(seed);
         sliver.Add(std::make_shared<TargetPicture>(studio::ToPicture(blobs)));
-        const Vector2 corner(seed % 2 ? 1 : -1, seed / 2 % 2 ? 1 : -1);
-        int seen = 0;
+        int seen = 0, lastSeen = -1;
         for (int frame = 0; frame < 60; ++frame) {
-            const float into = glm::smoothstep(0.0f, 50.0f, float(frame)),
-                        wander = std::sin(frame / 3.7f + seed);
-            const float out = 0.05f + 0.05f * wander;  // Of the print's size, past the view's edges.
-            const Vector2 offset = corner * Vector2(0.5f + 0.5f * out, 0.375f + 0.375f * out) * into;
-            const Print print{blobs, camera.Facing(0.5f, offset + 0.02f * Vector2(wander, -wander),
-                                                   {6 * wander, 8 * wander, 4 * wander})};
+            const Print print = camera.IntoACorner(blobs, seed, frame);
             for (const Sighting& sighting : sliver.Track(camera.Shoot({print}))) {
                 EXPECT_LT(camera.CornerError(sighting.pose, print), 10)
                     << "blobs " << seed << ", frame " << frame;
+                constexpr int kFlicker = 3;  // Frames from one sighting to the next.
+                EXPECT_FALSE(lastSeen >= 0 && frame - lastSeen > 1 && frame - lastSeen <= kFlicker)
+                    << "blobs " << seed << " was lost for a moment before frame " << frame;
+                lastSeen = frame;
                 ++seen;
             }
             pool.WaitUntilIdle();

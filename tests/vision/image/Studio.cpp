@@ -71,6 +71,15 @@ Pose Camera::Facing(float width, Vector2 offset, Vector3 degrees) const {
         FromEuler(degrees)};
 }
 
+Print Camera::IntoACorner(const cv::Mat1b& picture, int seed, int frame) const {
+    const Vector2 corner(seed % 2 ? 1 : -1, seed / 2 % 2 ? 1 : -1);
+    const float into = glm::smoothstep(0.0f, 50.0f, float(frame)), wander = std::sin(frame / 3.7f + seed);
+    const float out = 0.05f + 0.05f * wander;  // Of the print's size, past the view's edges.
+    const Vector2 offset = corner * Vector2(0.5f + 0.5f * out, 0.375f + 0.375f * out) * into;
+    return {picture,
+            Facing(0.5f, offset + 0.02f * Vector2(wander, -wander), {6 * wander, 8 * wander, 4 * wander})};
+}
+
 float Camera::CornerError(const Pose& pose, const Print& print) const {
     const auto seen = Corners(pose, print.picture.size()), real = Corners(print.pose, print.picture.size());
     float error = 0;

@@ -59,6 +59,9 @@ public:
     /// How far the corner that is most off lies from where the print has it, in pixels.
     float CornerError(const Pose& pose, const Print& print) const;
     std::vector<cv::Point2f> Corners(const Pose& pose, cv::Size picture) const;
+    /// A print half the view's width going into a corner of it, one for each seed, until by the 50th frame a
+    /// quarter of it or less is left in view, while the hand wanders.
+    Print IntoACorner(const cv::Mat1b& picture, int seed, int frame) const;
 
 private:
     /// Draws the print only into the given rows of the view.

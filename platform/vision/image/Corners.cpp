@@ -1,0 +1,118 @@
+#include "vision/image/Corners.h"
+
+#include <array>
+#include <opencv2/imgproc.hpp>
+
+namespace arshow::targets {
+namespace {
+
+constexpr double kTolerance = 2.5;  // Standard deviations at which an observation counts half.
+constexpr int kSteps = 4;
+
+using RigidSlope = cv::Matx<double, 2, 6>;
+using RigidChange = cv::Vec<double, 6>;
+
+std::array<cv::Vec2d, 4> PlacesOfCorners(double aspectRatio) {
+    const double bottom = 0.5 / aspectRatio;
+    return {{{-0.5, -bottom}, {0.5, -bottom}, {0.5, bottom}, {-0.5, bottom}}};
+}
+
+/// How the pixel of a place moves with a small rigid change of the placement.
+RigidSlope SlopeAt(const Placement& placement, const cv::Matx33d& camera, cv::Vec2d place) {
+    constexpr double kStep = 1e-6;
+    const cv::Vec2d at = Apply(camera * placement.ToCamera(), place);
+    RigidSlope slope;
+    for (int i = 0; i < RigidSlope::cols; ++i) {
+        Change change;
+        change[i] = kStep;
+        const cv::Vec2d moved = Apply(camera * (placement + change).ToCamera(), place);
+        slope(0, i) = (moved[0] - at[0]) / kStep;
+        slope(1, i) = (moved[1] - at[1]) / kStep;
+    }
+    return slope;
+}
+
+/// Where a placement shows the corners of a whole target, in view or not; none while one is behind the
+/// camera.
+std::optional<std::array<cv::Vec2d, 4>> CornersOf(const Placement& placement, const cv::Matx33d& camera,
+                                                  double aspectRatio) {
+    const cv::Matx33d toPixels = camera * placement.ToCamera();
+    std::array<cv::Vec2d, 4> corners = PlacesOfCorners(aspectRatio);
+    for (cv::Vec2d& corner : corners) {
+        const Mapping mapped = Map(toPixels, corner);
+        if (!(mapped.depth > 0)) return {};
+        corner = mapped.point;
+    }
+    return corners;
+}
+
+}  // namespace
+
+double CornersApart(const Placement& one, const Placement& other, const cv::Matx33d& camera,
+                    double aspectRatio) {
+    const auto a = CornersOf(one, camera, aspectRatio), b = CornersOf(other, camera, aspectRatio);
+    if (!a || !b) return INFINITY;
+    double apart = 0;
+    for (std::size_t i = 0; i < a->size(); ++i) apart = std::max(apart, cv::norm((*a)[i] - (*b)[i]));
+    return apart;
+}
+
+double WholeSide(const Placement& placement, const cv::Matx33d& camera, double aspectRatio) {
+    const auto corners = CornersOf(placement, camera, aspectRatio);
+    if (!corners) return 0;
+    std::vector<cv::Point2f> outline;
+    for (const cv::Vec2d& corner : *corners) outline.emplace_back(corner);
+    return std::sqrt(cv::contourArea(outline));
+}
+
+double CornerDoubt(const Placement& placement, std::span<const Observation> observations,
+                   const cv::Matx33d& camera, double aspectRatio) {
+    cv::Matx66d certainty;
+    for (const Observation& observation : observations) {
+        const RigidSlope slope = SlopeAt(placement, camera, observation.place);
+        certainty += slope.t() * observation.certainty * slope;
+    }
+    cv::Matx66d covariance;
+    if (!(cv::invert(certainty, covariance, cv::DECOMP_CHOLESKY) > 0)) return INFINITY;
+    double doubt = 0;
+    for (const cv::Vec2d& corner : PlacesOfCorners(aspectRatio)) {
+        const RigidSlope slope = SlopeAt(placement, camera, corner);
+        doubt = std::max(doubt, std::sqrt(cv::trace(slope * covariance * slope.t())));
+    }
+    return doubt;
+}
+
+Placement FitHoldingCorners(const Placement& predicted, std::span<const Observation> observations,
+                            const cv::Matx33d& camera, double aspectRatio, double doubt) {
+    const auto held = CornersOf(predicted, camera, aspectRatio);
+    if (!held) return predicted;
+    const std::array<cv::Vec2d, 4> places = PlacesOfCorners(aspectRatio);
+    const double cornerCertainty = 1 / (doubt * doubt);
+    Placement placement = predicted;
+    for (int step = 0; step < kSteps; ++step) {
+        const cv::Matx33d toPixels = camera * placement.ToCamera();
+        cv::Matx66d certainty;
+        RigidChange pull;
+        for (std::size_t i = 0; i < places.size(); ++i) {
+            const RigidSlope slope = SlopeAt(placement, camera, places[i]);
+            certainty += slope.t() * slope * cornerCertainty;
+            pull += slope.t() * ((*held)[i] - Apply(toPixels, places[i])) * cornerCertainty;
+        }
+        for (const Observation& observation : observations) {
+            const RigidSlope slope = SlopeAt(placement, camera, observation.place);
+            const cv::Vec2d error = observation.pixel - Apply(toPixels, observation.place);
+            // Those far off are heard less, as in any fit.
+            const cv::Matx22d weight =
+                observation.certainty * (1 / (1 + observation.Misfit(error) / (kTolerance * kTolerance)));
+            certainty += slope.t() * weight * slope;
+            pull += slope.t() * (weight * error);
+        }
+        const RigidChange change = certainty.solve(pull, cv::DECOMP_CHOLESKY);
+        Change rigid;  // Which leaves the distortion as it was.
+        for (int i = 0; i < RigidChange::channels; ++i) rigid[i] = change[i];
+        placement = placement + rigid;
+    }
+    return placement;
+}
+
+}  // namespace arshow::targets

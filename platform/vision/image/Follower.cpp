@@ -86,7 +86,15 @@ void Follower::Follow(const Frame& frame) {
     hasMotion = before.has_value();
     rigid = fit.placement;
     hasRigid = true;
-    velocity = Seen() ? alignment->placement - placement : Change();
+    const Change moved = Seen() ? alignment->placement - placement : Change();
+    if (Seen() && framesSeen > 1) {
+        for (int part = 0; part < 2; ++part) {
+            const cv::Vec3d last(velocity.val + 3 * part), now(moved.val + 3 * part);
+            keptOnMisses[part] = keptOnMisses[part] * kForgetting + (now - last).dot(now - last);
+            stoodMisses[part] = stoodMisses[part] * kForgetting + now.dot(now);
+        }
+    }
+    velocity = moved;
     placement = alignment->placement;
     shutter = alignment->shutter;
     share = alignment->support.share;
@@ -100,6 +108,19 @@ Placement Follower::Expected() const {
     Placement expected = placement + (Seen() ? velocity : Change());
     expected.distortion = placement.distortion;
     return expected;
+}
+
+Placement Follower::Foreseen() const {
+    // Whether the motion keeps on or stops, each guess counts as much as the other has lately been wrong.
+    Change going = velocity;
+    for (int part = 0; part < 2; ++part) {
+        const double misses = keptOnMisses[part] + stoodMisses[part];
+        const double keptOn = misses > 0 ? stoodMisses[part] / misses : 1;
+        for (int i = 3 * part; i < 3 * part + 3; ++i) going[i] *= keptOn;
+    }
+    Placement foreseen = placement + going;
+    foreseen.distortion = placement.distortion;
+    return foreseen;
 }
 
 double Follower::Surprise(const Alignment& alignment, const Frame& frame) const {
@@ -209,7 +230,10 @@ std::optional<Alignment> Follower::Look(const Frame& frame) const {
         if (Merit(other) > Merit(best)) best = std::move(other);
     };
     tryFrom(placement, Reach::Far);
-    if (Seen()) tryFrom(expected, Reach::Far);
+    if (Seen()) {
+        tryFrom(Foreseen(), Reach::Near);
+        tryFrom(expected, Reach::Far);
+    }
     for (const double roll : {kSuddenRoll, -kSuddenRoll}) tryFrom(expected + Change(0, 0, roll), Reach::Near);
     tryFrom(best.placement, Reach::Near);
 

@@ -44,6 +44,9 @@ private:
     std::optional<Alignment> Look(const Frame& frame) const;
     /// Where the target would be if it kept moving as it did.
     Placement Expected() const;
+    /// Where the target would be if its motion kept on only as far as it has lately done: a shaking hand
+    /// turns back every frame or two, and then the last motion points where the target never goes.
+    Placement Foreseen() const;
     /// The alignment, or the one tilted the other way about the line of sight to what it saw if that fits
     /// clearly better. A small part of a target looks much the same either way, though the far corners of the
     /// two lie far apart: then the one nearer the target's recent way is taken, and none if that is not
@@ -73,6 +76,8 @@ private:
     double surprise = INFINITY;  ///< Of the last alignment.
     Placement steady;
     Change velocity;
+    /// How far, of late, each frame's turn and move were from the last frame's, and from none at all.
+    cv::Vec2d keptOnMisses, stoodMisses;
     double shutter = kLikelyShutter;
     double share = 0;
     double usualShare;

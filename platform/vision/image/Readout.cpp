@@ -11,6 +11,19 @@ constexpr double kTelling = 3;  // Pixels that a whole frame of readout must shi
 constexpr double kHalfAFrame = 0.5;  // By which the motion between two pictures lags the later one.
 // How far, in a frame, even a steady motion may differ from the last: radians, and a share of the distance.
 constexpr double kSteadyTurn = 0.002, kSteadyMove = 0.002;
+// How far a target may turn in a frame where nothing else tells: radians, and as much of the distance.
+constexpr double kLikelyTurn = 0.15;
+
+/// The times at which the rows of the observations were read, in frames from the picture's moment, for a
+/// readout that takes a whole frame.
+std::vector<double> RowTimes(const Alignment& alignment, const Frame& frame) {
+    const double rows = frame.pyramid[0].rows;
+    std::vector<double> times;
+    times.reserve(alignment.observations.size());
+    for (const Observation& observation : alignment.observations)
+        times.push_back(observation.pixel[1] / rows - 0.5);
+    return times;
+}
 
 /// How surely a change of the motion is known to be small, when each of its parts is as small as the same
 /// part of `unsteady`, the latest change. A hand that shakes turns the camera far more than it moves it,
@@ -45,16 +58,25 @@ Certainty HeldAsTurning(const Placement& placement, const Change& unsteady, doub
 Fit Readout::Undo(const Alignment& alignment, const std::optional<Placement>& before,
                   const std::optional<Change>& motion, const Frame& frame) {
     Fit still = FitRigidly(alignment.placement, alignment.observations, frame.camera);
-    if (!before) return still;
+    std::vector<cv::Vec2d> shifts(alignment.observations.size());
+    std::vector<double> times = RowTimes(alignment, frame);
+    if (!before) {
+        // A target found anew, or again, has no motion known yet; but with the share known, the shear of its
+        // picture alone tells how it moved while the rows were read.
+        if (!(share > 0)) return still;
+        for (double& time : times) time *= share;
+        const double turn = 1 / (kLikelyTurn * kLikelyTurn);
+        const double move = turn / still.placement.pose.translation.dot(still.placement.pose.translation);
+        return FitRigidly(alignment.placement, alignment.observations, frame.camera,
+                          {.shifts = shifts,
+                           .share = share,
+                           .times = times,
+                           .motionCertainty = Certainty::diag({turn, turn, turn, move, move, move, 0, 0})})
+            .fit;
+    }
 
     // The motion between the two pictures is that of a moment before this one's; what it has changed by
     // since the frame before says how much faster it is now.
-    const double rows = frame.pyramid[0].rows;
-    std::vector<cv::Vec2d> shifts(alignment.observations.size());
-    std::vector<double> times;  // Of the rows, in frames from the picture's moment, for a whole frame.
-    times.reserve(alignment.observations.size());
-    for (const Observation& observation : alignment.observations)
-        times.push_back(observation.pixel[1] / rows - 0.5);
     Change since, now;
     const auto sweep = [&](const Placement& placement) {
         since = placement - *before;

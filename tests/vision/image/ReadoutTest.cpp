@@ -6,35 +6,62 @@
 namespace arshow::targets {
 namespace {
 
-TEST(Readout, LearnsTheShareOfAFrameThatReadingTheRowsTakes) {
-    const Size size{640, 480};
-    const Frame frame({std::make_shared<Picture>(studio::ToPicture(studio::Poster(1, {size.x, size.y}))),
-                       Intrinsics::FromFieldOfView(size, 60)});
-    const Placement middle{{RotationBy({0.3, -0.2, 0.1}), {0.1, 0, 1.5}}};
-    const Change motion(0.01, 0.02, 0, 0.04, -0.02, 0.01, 0, 0);  // In a frame.
-    constexpr double kShare = 0.7;
+constexpr double kShare = 0.7;
+/// Where the target is at the picture's moment.
+Placement Middle() { return {{RotationBy({0.3, -0.2, 0.1}), {0.1, 0, 1.5}}}; }
 
-    // Each place is seen in the row that is read at the moment when it is there.
-    Alignment alignment{middle};
+Frame PosterFrame() {
+    const Size size{640, 480};
+    return Frame({std::make_shared<Picture>(studio::ToPicture(studio::Poster(1, {size.x, size.y}))),
+                  Intrinsics::FromFieldOfView(size, 60)});
+}
+
+/// A target that stands at Middle() at the picture's moment and moves by `motion` in a frame: each place is
+/// seen in the row that is read at the moment when it is there.
+Alignment SeenMoving(const Change& motion, const Frame& frame) {
+    const double rows = frame.pyramid[0].rows;
+    Alignment alignment{Middle()};
     for (double u = -0.45; u < 0.5; u += 0.1) {
         for (double v = -0.35; v < 0.4; v += 0.1) {
-            cv::Vec2d pixel = Apply(frame.camera * middle.ToCamera(), {u, v});
+            cv::Vec2d pixel = Apply(frame.camera * Middle().ToCamera(), {u, v});
             for (int step = 0; step < 10; ++step) {
-                const double time = kShare * (pixel[1] / size.y - 0.5);
-                pixel = Apply(frame.camera * (middle + motion * time).ToCamera(), {u, v});
+                const double time = kShare * (pixel[1] / rows - 0.5);
+                pixel = Apply(frame.camera * (Middle() + motion * time).ToCamera(), {u, v});
             }
             alignment.observations.push_back({{u, v}, pixel, cv::Matx22d::eye()});
         }
     }
+    return alignment;
+}
+
+TEST(Readout, LearnsTheShareOfAFrameThatReadingTheRowsTakes) {
+    const Frame frame = PosterFrame();
+    const Change motion(0.01, 0.02, 0, 0.04, -0.02, 0.01, 0, 0);  // In a frame.
+    const Alignment alignment = SeenMoving(motion, frame);
 
     Readout readout;
     Fit fit;
     for (int picture = 0; picture < 10; ++picture) {
-        fit = readout.Undo(alignment, middle + motion * -1.0, motion, frame);
+        fit = readout.Undo(alignment, Middle() + motion * -1.0, motion, frame);
     }
     EXPECT_NEAR(readout.Share(), kShare, 0.02);
-    const Change error = fit.placement - middle;
+    const Change error = fit.placement - Middle();
     EXPECT_LT(cv::norm(error), 1e-3) << error;
+}
+
+TEST(Readout, UndoesTheShearOfAPictureFoundAgainBeforeItsMotionIsKnown) {
+    const Frame frame = PosterFrame();
+    // The share is learnt while the target is followed; then it is lost, and found again moving otherwise.
+    Readout readout;
+    const Change steady(0.01, 0.02, 0, 0.04, -0.02, 0.01, 0, 0);
+    for (int picture = 0; picture < 10; ++picture)
+        readout.Undo(SeenMoving(steady, frame), Middle() + steady * -1.0, steady, frame);
+    ASSERT_NEAR(readout.Share(), kShare, 0.02);
+
+    const Alignment found = SeenMoving({-0.02, 0.01, 0.01, -0.05, 0.03, 0, 0, 0}, frame);
+    const Change error = readout.Undo(found, std::nullopt, std::nullopt, frame).placement - Middle();
+    const Change still = FitRigidly(Middle(), found.observations, frame.camera).placement - Middle();
+    EXPECT_LT(cv::norm(error), cv::norm(still) / 10) << error << still;
 }
 
 TEST(Readout, HoldsThePictureWhereItWasWhenAShakingHandTurnsTheCameraBack) {

@@ -17,6 +17,8 @@ struct Support {
     bool ProvesPresence() const { return patches >= kProvingPatches && share >= kProvingShare; }
     /// Whether it is enough for a target that was just there, and may be blurred or partly covered now.
     bool SuggestsPresence() const { return patches >= kSuggestingPatches && share >= kSuggestingShare; }
+    /// By which alignments of the same target are compared.
+    double Merit() const { return patches * share; }
 
     /// How many patches were seen where the placement puts them, and what share that is of those looked for.
     /// One that is only somewhat alike counts in part.

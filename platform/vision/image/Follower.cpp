@@ -3,6 +3,7 @@
 #include "vision/image/Corners.h"
 #include "vision/image/Footprint.h"
 #include "vision/image/Likeness.h"
+#include "vision/image/Mirroring.h"
 
 namespace arshow::targets {
 namespace {
@@ -14,35 +15,15 @@ constexpr double kSuddenRoll = 0.22;  // Radians.
 constexpr double kSlipping = 0.25;    // Of a pattern's repeat, by which a target may move before it slips.
 constexpr double kClearlyLikelier = 0.05;
 constexpr double kOnItsWay = 0.2;  // Of its size, by which a target may stray from its way between frames.
-// Of how far one placement lies from the target's recent way, within which another lies clearly nearer it.
-constexpr double kClearlyNearer = 0.5;
-// Pixels, as one standard deviation, by which the corners of a target seen only in a small part of itself may
-// lie off for what its alignment tells. The alignment reckons its pixels surer than they are, most of all on
-// a sliver of a plain picture, whose far corners can then be tens of pixels off: such a pose is not shown.
-constexpr double kLeastKnownCorners = 0.8;
 // Observations, of two numbers each, that tell a rigid placement's six unknowns and still check each other.
 constexpr std::ptrdiff_t kFewestHeld = 4;
 constexpr double kAgreeing = 2.5;  // Standard deviations within which an observation agrees with a placement.
 
-double Merit(const Alignment& alignment) { return alignment.support.patches * alignment.support.share; }
-
-/// Whether all that an alignment saw lies in a small part of the target, less than half of it each way.
-bool InACorner(const Alignment& alignment, const TargetModel& target) {
-    constexpr double kSmall = 0.5;
-    if (alignment.observations.empty()) return false;
-    cv::Vec2d least = alignment.observations.front().place, most = least;
-    for (const Observation& observation : alignment.observations) {
-        least = {std::min(least[0], observation.place[0]), std::min(least[1], observation.place[1])};
-        most = {std::max(most[0], observation.place[0]), std::max(most[1], observation.place[1])};
-    }
-    return most[0] - least[0] < kSmall && (most[1] - least[1]) * target.AspectRatio() < kSmall;
-}
-
-cv::Vec2d MiddleOf(const std::vector<Observation>& observations) {
-    cv::Vec2d middle;
-    for (const Observation& observation : observations)
-        middle += observation.place / double(observations.size());
-    return middle;
+/// A placement moved on by a change of pose, through the same lens.
+Placement MovedOn(const Placement& placement, const Change& change) {
+    Placement moved = placement + change;
+    moved.distortion = placement.distortion;
+    return moved;
 }
 
 }  // namespace
@@ -54,11 +35,16 @@ Follower::Follower(std::shared_ptr<const TargetModel> target, const Placement& p
 void Follower::Follow(const Frame& frame) {
     std::optional<Alignment> alignment = Look(frame);
     if (alignment && MaySlip(*alignment, frame)) alignment = Unslipped(std::move(*alignment), frame);
-    if (alignment && InACorner(*alignment, *target)) alignment = Unmirrored(std::move(*alignment), frame);
-    if (alignment && InACorner(*alignment, *target) &&
-        CornerDoubt(alignment->placement, alignment->observations, frame.camera, target->AspectRatio()) >
-            kLeastKnownCorners) {
-        alignment.reset();
+    if (alignment && InACorner(*alignment, *target)) {
+        // Where the target lately was, or was going, may tell the two tilts of a small part of it apart.
+        std::vector<Placement> lately;
+        if (hasRigid && framesMissed <= kBridged) lately = {placement, Going()};
+        alignment = FromACorner(
+            std::move(*alignment), *target, frame.camera,
+            [&](const Placement& mirrored) {
+                return Align(*target, frame, {mirrored, placement, shutter}, Reach::Near);
+            },
+            lately);
     }
     bool held = false;
     if (!alignment) {
@@ -104,11 +90,9 @@ void Follower::Follow(const Frame& frame) {
     framesHeld = held ? framesHeld + 1 : 0;
 }
 
-Placement Follower::Expected() const {
-    Placement expected = placement + (Seen() ? velocity : Change());
-    expected.distortion = placement.distortion;
-    return expected;
-}
+Placement Follower::Going() const { return MovedOn(placement, velocity * double(framesMissed + 1)); }
+
+Placement Follower::Expected() const { return MovedOn(placement, Seen() ? velocity : Change()); }
 
 Placement Follower::Foreseen() const {
     // Whether the motion keeps on or stops, each guess counts as much as the other has lately been wrong.
@@ -118,9 +102,7 @@ Placement Follower::Foreseen() const {
         const double keptOn = misses > 0 ? stoodMisses[part] / misses : 1;
         for (int i = 3 * part; i < 3 * part + 3; ++i) going[i] *= keptOn;
     }
-    Placement foreseen = placement + going;
-    foreseen.distortion = placement.distortion;
-    return foreseen;
+    return MovedOn(placement, going);
 }
 
 double Follower::Surprise(const Alignment& alignment, const Frame& frame) const {
@@ -159,32 +141,6 @@ std::optional<Alignment> Follower::Unslipped(Alignment alignment, const Frame& f
     return moved;
 }
 
-std::optional<Alignment> Follower::Unmirrored(Alignment alignment, const Frame& frame) const {
-    Alignment mirrored = Align(
-        *target, frame, {alignment.placement.Mirrored(MiddleOf(alignment.observations)), placement, shutter},
-        Reach::Near);
-    if (Merit(mirrored) < kDoubtful * Merit(alignment)) return alignment;
-    if (Merit(alignment) < kDoubtful * Merit(mirrored)) return mirrored;
-    // What is seen fits both alike; where the target was lately seen going may tell them apart.
-    if (hasRigid && framesMissed <= kBridged) {
-        Placement going = placement + velocity * double(framesMissed + 1);
-        going.distortion = placement.distortion;
-        const auto offBy = [&](const Alignment& candidate) {
-            return std::min(CornersApart(candidate.placement, placement, frame.camera, target->AspectRatio()),
-                            CornersApart(candidate.placement, going, frame.camera, target->AspectRatio()));
-        };
-        const double own = offBy(alignment), other = offBy(mirrored);
-        if (own < kClearlyNearer * other) return alignment;
-        if (other < kClearlyNearer * own) return mirrored;
-    }
-    // Else it is shown only if the two are so close that either would do.
-    const double apart =
-        CornersApart(alignment.placement, mirrored.placement, frame.camera, target->AspectRatio());
-    if (apart < kOnItsWay * WholeSide(alignment.placement, frame.camera, target->AspectRatio()))
-        return alignment;
-    return {};
-}
-
 std::optional<Alignment> Follower::Held(const Frame& frame) const {
     if (!Seen() || framesHeld >= kBridged) return {};
     const Placement expected = Expected();
@@ -206,8 +162,7 @@ std::optional<Alignment> Follower::Held(const Frame& frame) const {
 
 bool Follower::OnItsWay(const Alignment& alignment, const Frame& frame) const {
     const Footprint footprint(*target, alignment.placement, frame);
-    Placement going = placement + velocity * double(framesMissed + 1);
-    going.distortion = placement.distortion;
+    const Placement going = Going();
     // A shaking hand turns back often, so where the target was counts as much as where it was going.
     const double off = std::min(footprint.DistanceFrom(frame.camera * placement.ToCamera()),
                                 footprint.DistanceFrom(frame.camera * going.ToCamera()));
@@ -227,7 +182,7 @@ std::optional<Alignment> Follower::Look(const Frame& frame) const {
     const auto tryFrom = [&](const Placement& guess, Reach reach) {
         if (best.support.ProvesPresence() && !IsDoubtful(best.support.share)) return;
         Alignment other = align(guess, reach);
-        if (Merit(other) > Merit(best)) best = std::move(other);
+        if (other.support.Merit() > best.support.Merit()) best = std::move(other);
     };
     tryFrom(placement, Reach::Far);
     if (Seen()) {

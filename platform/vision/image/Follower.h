@@ -47,11 +47,8 @@ private:
     /// Where the target would be if its motion kept on only as far as it has lately done: a shaking hand
     /// turns back every frame or two, and then the last motion points where the target never goes.
     Placement Foreseen() const;
-    /// The alignment, or the one tilted the other way about the line of sight to what it saw if that fits
-    /// clearly better. A small part of a target looks much the same either way, though the far corners of the
-    /// two lie far apart: then the one nearer the target's recent way is taken, and none if that is not
-    /// clear.
-    std::optional<Alignment> Unmirrored(Alignment alignment, const Frame& frame) const;
+    /// Where the target would be now if it had kept moving as it did when last seen.
+    Placement Going() const;
     /// Where a target that was seen in the last picture is now, when all that is seen of it is a few patches
     /// in a corner: too few to tell where its far corners are, but enough to mend where its motion takes it.
     /// None once it has been held so for as long as its motion is known, or if the patches disagree.

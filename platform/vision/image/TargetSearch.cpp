@@ -5,6 +5,7 @@
 #include "vision/features/FeatureDetection.h"
 #include "vision/image/Alignment.h"
 #include "vision/image/Likeness.h"
+#include "vision/image/Mirroring.h"
 
 namespace arshow::targets {
 namespace {
@@ -95,11 +96,14 @@ std::vector<Find> TargetSearch::Verify(std::map<int, std::vector<FeaturePair>> p
         const TargetModel& model = *targets.at(target);
         Alignment alignment = Align(model, frame, {*guess}, Reach::Near);
         constexpr int kWidenings = 3;
+        const auto align = [&](const Placement& from) { return Align(model, frame, {from}, Reach::Near); };
         for (int round = 0; round < kWidenings && alignment.support.SuggestsPresence(); ++round) {
-            alignment = Align(model, frame, {alignment.placement}, Reach::Near);
+            alignment = align(alignment.placement);
         }
-        if (Convinces(alignment, model, frame)) {
-            finds.push_back({target, alignment.placement, alignment.support.share});
+        std::optional<Alignment> found = std::move(alignment);
+        if (InACorner(*found, model)) found = FromACorner(std::move(*found), model, frame.camera, align);
+        if (found && Convinces(*found, model, frame)) {
+            finds.push_back({target, found->placement, found->support.share});
         } else if (++failures == kMostFailures) {
             break;
         }

@@ -3,19 +3,15 @@
 #include <array>
 #include <opencv2/imgproc.hpp>
 
+#include "vision/image/TargetModel.h"
+
 namespace arshow::targets {
 namespace {
 
-constexpr double kTolerance = 2.5;  // Standard deviations at which an observation counts half.
 constexpr int kSteps = 4;
 
 using RigidSlope = cv::Matx<double, 2, 6>;
 using RigidChange = cv::Vec<double, 6>;
-
-std::array<cv::Vec2d, 4> PlacesOfCorners(double aspectRatio) {
-    const double bottom = 0.5 / aspectRatio;
-    return {{{-0.5, -bottom}, {0.5, -bottom}, {0.5, bottom}, {-0.5, bottom}}};
-}
 
 /// How the pixel of a place moves with a small rigid change of the placement.
 RigidSlope SlopeAt(const Placement& placement, const cv::Matx33d& camera, cv::Vec2d place) {
@@ -37,7 +33,7 @@ RigidSlope SlopeAt(const Placement& placement, const cv::Matx33d& camera, cv::Ve
 std::optional<std::array<cv::Vec2d, 4>> CornersOf(const Placement& placement, const cv::Matx33d& camera,
                                                   double aspectRatio) {
     const cv::Matx33d toPixels = camera * placement.ToCamera();
-    std::array<cv::Vec2d, 4> corners = PlacesOfCorners(aspectRatio);
+    std::array<cv::Vec2d, 4> corners = CornerPlaces(aspectRatio);
     for (cv::Vec2d& corner : corners) {
         const Mapping mapped = Map(toPixels, corner);
         if (!(mapped.depth > 0)) return {};
@@ -75,7 +71,7 @@ double CornerDoubt(const Placement& placement, std::span<const Observation> obse
     cv::Matx66d covariance;
     if (!(cv::invert(certainty, covariance, cv::DECOMP_CHOLESKY) > 0)) return INFINITY;
     double doubt = 0;
-    for (const cv::Vec2d& corner : PlacesOfCorners(aspectRatio)) {
+    for (const cv::Vec2d& corner : CornerPlaces(aspectRatio)) {
         const RigidSlope slope = SlopeAt(placement, camera, corner);
         doubt = std::max(doubt, std::sqrt(cv::trace(slope * covariance * slope.t())));
     }
@@ -86,7 +82,7 @@ Placement FitHoldingCorners(const Placement& predicted, std::span<const Observat
                             const cv::Matx33d& camera, double aspectRatio, double doubt) {
     const auto held = CornersOf(predicted, camera, aspectRatio);
     if (!held) return predicted;
-    const std::array<cv::Vec2d, 4> places = PlacesOfCorners(aspectRatio);
+    const std::array<cv::Vec2d, 4> places = CornerPlaces(aspectRatio);
     const double cornerCertainty = 1 / (doubt * doubt);
     Placement placement = predicted;
     for (int step = 0; step < kSteps; ++step) {
@@ -102,8 +98,7 @@ Placement FitHoldingCorners(const Placement& predicted, std::span<const Observat
             const RigidSlope slope = SlopeAt(placement, camera, observation.place);
             const cv::Vec2d error = observation.pixel - Apply(toPixels, observation.place);
             // Those far off are heard less, as in any fit.
-            const cv::Matx22d weight =
-                observation.certainty * (1 / (1 + observation.Misfit(error) / (kTolerance * kTolerance)));
+            const cv::Matx22d weight = observation.certainty * Heard(observation.Misfit(error));
             certainty += slope.t() * weight * slope;
             pull += slope.t() * (weight * error);
         }

@@ -28,8 +28,7 @@ Footprint::Footprint(const TargetModel& target, const Placement& placement, cons
     // It is clipped on the target, since corners behind the camera have no place in the picture.
     const cv::Matx33d toPixels = frame.camera * placement.ToCamera();
     const cv::Size size = frame.pyramid[0].size();
-    const float bottom = 0.5f / target.AspectRatio();
-    places = {{-0.5f, -bottom}, {0.5f, -bottom}, {0.5f, bottom}, {-0.5f, bottom}};
+    for (const cv::Vec2d& corner : CornerPlaces(target.AspectRatio())) places.emplace_back(corner);
     for (const cv::Matx13d& edge : {cv::Matx13d(1, 0, 0), cv::Matx13d(0, 1, 0),
                                     cv::Matx13d(-1, 0, size.width), cv::Matx13d(0, -1, size.height)}) {
         places = Clipped(places, edge * toPixels);

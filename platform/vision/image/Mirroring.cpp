@@ -12,13 +12,6 @@ constexpr double kClearlyWorse = 0.75;  // Of the other's merit, below which one
 constexpr double kClearlyNearer = 0.5;
 constexpr double kEitherWouldDo = 0.2;  // Of its size, by which the two may lie apart.
 
-cv::Vec2d MiddleOf(const std::vector<Observation>& observations) {
-    cv::Vec2d middle;
-    for (const Observation& observation : observations)
-        middle += observation.place / double(observations.size());
-    return middle;
-}
-
 /// The alignment or the one from its mirror image, if one of them is plainly the right one.
 std::optional<Alignment> Unmirrored(Alignment alignment, const TargetModel& target, const cv::Matx33d& camera,
                                     const std::function<Alignment(const Placement&)>& align,
@@ -58,7 +51,8 @@ bool InACorner(const Alignment& alignment, const TargetModel& target) {
     return most[0] - least[0] < kSmall && (most[1] - least[1]) * target.AspectRatio() < kSmall;
 }
 
-std::optional<Alignment> FromACorner(Alignment alignment, const TargetModel& target, const cv::Matx33d& camera,
+std::optional<Alignment> FromACorner(Alignment alignment, const TargetModel& target,
+                                     const cv::Matx33d& camera,
                                      const std::function<Alignment(const Placement&)>& align,
                                      std::span<const Placement> lately) {
     std::optional<Alignment> unmirrored = Unmirrored(std::move(alignment), target, camera, align, lately);

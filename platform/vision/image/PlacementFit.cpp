@@ -128,6 +128,15 @@ double Cost(const Placement& placement, std::span<const Observation> observation
 
 }  // namespace
 
+double Heard(double misfit) { return Weight(misfit, kTolerance); }
+
+cv::Vec2d MiddleOf(std::span<const Observation> observations) {
+    cv::Vec2d middle;
+    for (const Observation& observation : observations)
+        middle += observation.place / double(observations.size());
+    return middle;
+}
+
 Placement FitRobustly(const Placement& start, std::span<const Observation> observations,
                       const cv::Matx33d& camera, double doubt) {
     Placement placement = start;
@@ -143,10 +152,8 @@ Placement FitRobustly(const Placement& start, std::span<const Observation> obser
 Placement ResolveMirroring(const Placement& placement, std::span<const Observation> observations,
                            const cv::Matx33d& camera) {
     constexpr double kClearlyBetter = 10;
-    cv::Vec2d middle;
-    for (const Observation& observation : observations)
-        middle += observation.place / double(observations.size());
-    const Placement mirrored = FitRobustly(placement.Mirrored(middle), observations, camera, 4 * kTolerance);
+    const Placement mirrored =
+        FitRobustly(placement.Mirrored(MiddleOf(observations)), observations, camera, 4 * kTolerance);
     const double gain = Cost(placement, observations, camera) - Cost(mirrored, observations, camera);
     return gain > kClearlyBetter ? mirrored : placement;
 }

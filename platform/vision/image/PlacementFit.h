@@ -25,6 +25,13 @@ struct Fit {
     Certainty certainty;
 };
 
+/// How much a fit hears an observation that lies this many squared standard deviations off: fully when on
+/// the spot, half at two and a half.
+double Heard(double misfit);
+
+/// The middle of the places on a target that were seen.
+cv::Vec2d MiddleOf(std::span<const Observation> observations);
+
 /// The placement near `start` that most of the observations agree on. Those that are up to `doubt` standard
 /// deviations off are heard at first, and ever fewer after that.
 Placement FitRobustly(const Placement& start, std::span<const Observation> observations,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <vector>
 
 #include "core/Picture.h"
@@ -7,6 +8,12 @@
 #include "vision/image/TargetFeatures.h"
 
 namespace arshow::targets {
+
+/// The places of the corners of a target of this aspect ratio, clockwise from the top left.
+inline std::array<cv::Vec2d, 4> CornerPlaces(double aspectRatio) {
+    const double bottom = 0.5 / aspectRatio;
+    return {{{-0.5, -bottom}, {0.5, -bottom}, {0.5, bottom}, {-0.5, bottom}}};
+}
 
 /// A target's pixels, the spots by which it is followed and the features by which it is found.
 class TargetModel {

@@ -75,7 +75,8 @@ void Follower::Follow(const Frame& frame) {
     const Change moved = Seen() ? alignment->placement - placement : Change();
     if (Seen() && framesSeen > 1) {
         for (int part = 0; part < 2; ++part) {
-            const cv::Vec3d last(velocity.val + 3 * part), now(moved.val + 3 * part);
+            const int first = 3 * part;  // Of the turn, then of the move.
+            const cv::Vec3d last(velocity.val + first), now(moved.val + first);
             keptOnMisses[part] = keptOnMisses[part] * kForgetting + (now - last).dot(now - last);
             stoodMisses[part] = stoodMisses[part] * kForgetting + now.dot(now);
         }

@@ -36,9 +36,10 @@ void Follower::Follow(const Frame& frame) {
     std::optional<Alignment> alignment = Look(frame);
     if (alignment && MaySlip(*alignment, frame)) alignment = Unslipped(std::move(*alignment), frame);
     if (alignment && InACorner(*alignment, *target)) {
-        // Where the target lately was, or was going, may tell the two tilts of a small part of it apart.
+        // Where the target lately was, or was going, may tell the two tilts of a small part of it apart;
+        // before it has been seen here, that is where it was found.
         std::vector<Placement> lately;
-        if (hasRigid && framesMissed <= kBridged) lately = {placement, Going()};
+        if (framesMissed <= kBridged) lately = {placement, Going()};
         alignment = FromACorner(
             std::move(*alignment), *target, frame.camera,
             [&](const Placement& mirrored) {

@@ -13,17 +13,12 @@ constexpr int kSteps = 4;
 using RigidSlope = cv::Matx<double, 2, 6>;
 using RigidChange = cv::Vec<double, 6>;
 
-/// How the pixel of a place moves with a small rigid change of the placement.
-RigidSlope SlopeAt(const Placement& placement, const cv::Matx33d& camera, cv::Vec2d place) {
-    constexpr double kStep = 1e-6;
-    const cv::Vec2d at = Apply(camera * placement.ToCamera(), place);
+/// How the pixel moves with a small rigid change of the placement.
+RigidSlope RigidPart(const Slopes& all) {
     RigidSlope slope;
     for (int i = 0; i < RigidSlope::cols; ++i) {
-        Change change;
-        change[i] = kStep;
-        const cv::Vec2d moved = Apply(camera * (placement + change).ToCamera(), place);
-        slope(0, i) = (moved[0] - at[0]) / kStep;
-        slope(1, i) = (moved[1] - at[1]) / kStep;
+        slope(0, i) = all.across[i];
+        slope(1, i) = all.down[i];
     }
     return slope;
 }
@@ -63,16 +58,17 @@ double WholeSide(const Placement& placement, const cv::Matx33d& camera, double a
 
 double CornerDoubt(const Placement& placement, std::span<const Observation> observations,
                    const cv::Matx33d& camera, double aspectRatio) {
+    const PlacementSlopes slopes(placement, camera);
     cv::Matx66d certainty;
     for (const Observation& observation : observations) {
-        const RigidSlope slope = SlopeAt(placement, camera, observation.place);
+        const RigidSlope slope = RigidPart(slopes.At(observation.place));
         certainty += slope.t() * observation.certainty * slope;
     }
     cv::Matx66d covariance;
     if (!(cv::invert(certainty, covariance, cv::DECOMP_CHOLESKY) > 0)) return INFINITY;
     double doubt = 0;
     for (const cv::Vec2d& corner : CornerPlaces(aspectRatio)) {
-        const RigidSlope slope = SlopeAt(placement, camera, corner);
+        const RigidSlope slope = RigidPart(slopes.At(corner));
         doubt = std::max(doubt, std::sqrt(cv::trace(slope * covariance * slope.t())));
     }
     return doubt;
@@ -86,17 +82,19 @@ Placement FitHoldingCorners(const Placement& predicted, std::span<const Observat
     const double cornerCertainty = 1 / (doubt * doubt);
     Placement placement = predicted;
     for (int step = 0; step < kSteps; ++step) {
-        const cv::Matx33d toPixels = camera * placement.ToCamera();
+        const PlacementSlopes slopes(placement, camera);
         cv::Matx66d certainty;
         RigidChange pull;
         for (std::size_t i = 0; i < places.size(); ++i) {
-            const RigidSlope slope = SlopeAt(placement, camera, places[i]);
+            const Slopes corner = slopes.At(places[i]);
+            const RigidSlope slope = RigidPart(corner);
             certainty += slope.t() * slope * cornerCertainty;
-            pull += slope.t() * ((*held)[i] - Apply(toPixels, places[i])) * cornerCertainty;
+            pull += slope.t() * ((*held)[i] - corner.mapped.point) * cornerCertainty;
         }
         for (const Observation& observation : observations) {
-            const RigidSlope slope = SlopeAt(placement, camera, observation.place);
-            const cv::Vec2d error = observation.pixel - Apply(toPixels, observation.place);
+            const Slopes seen = slopes.At(observation.place);
+            const RigidSlope slope = RigidPart(seen);
+            const cv::Vec2d error = observation.pixel - seen.mapped.point;
             // Those far off are heard less, as in any fit.
             const cv::Matx22d weight = observation.certainty * Heard(observation.Misfit(error));
             certainty += slope.t() * weight * slope;

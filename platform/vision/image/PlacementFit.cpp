@@ -19,10 +19,9 @@ double Weight(double misfit, double tolerance) { return 1 / (1 + misfit / Square
 ARSHOW_WIDE_VECTORS SweptFit Improve(const Placement& placement, std::span<const Observation> observations,
                                      const cv::Matx33d& camera, const Placement& judge, double tolerance,
                                      double likelyDistortion, const Sweep& sweep = {}) {
-    const cv::Matx33d toPixels = camera * placement.ToCamera();
+    const PlacementSlopes slopes(placement, camera);
     const cv::Matx33d judged = camera * judge.ToCamera();
-    const bool judgedAsPlaced = judged == toPixels;
-    const cv::Matx33d axes = camera * placement.pose.rotation;
+    const bool judgedAsPlaced = judged == slopes.ToPixels();
     Certainty certainty;
     Change pull;
     // What the share of the sweep has in common with the placement, and by itself; the same for the motion.
@@ -33,23 +32,9 @@ ARSHOW_WIDE_VECTORS SweptFit Improve(const Placement& placement, std::span<const
     const bool moving = !sweep.times.empty();
     for (std::size_t index = 0; index < observations.size(); ++index) {
         const Observation& observation = observations[index];
-        const cv::Vec2d place = observation.place;
-        const auto [pixel, depth] = Map(toPixels, place);
-        if (depth <= 0) continue;
-        const double nearness = 1 / depth;
-        const double v = place[1];
-        const double x = place[0] + placement.distortion[0] * v, y = (1 + placement.distortion[1]) * v;
-        // Written out, as the general products of small matrices spend most of their time on their loops.
-        const auto slope = [&](int row) {
-            const auto projected = [&](const cv::Matx33d& matrix, int column) {
-                return nearness * (matrix(row, column) - pixel[row] * matrix(2, column));
-            };
-            const double own[3] = {projected(axes, 0), projected(axes, 1), projected(axes, 2)};
-            return Change(own[2] * y, -own[2] * x, own[1] * x - own[0] * y, projected(camera, 0),
-                          projected(camera, 1), projected(camera, 2), own[0] * v, own[1] * v);
-        };
-        const Change across = slope(0), down = slope(1);
-        const cv::Vec2d seen = observation.pixel - pixel;
+        const auto [mapped, across, down] = slopes.At(observation.place);
+        if (mapped.depth <= 0) continue;
+        const cv::Vec2d seen = observation.pixel - mapped.point;
         const double misfit = judgedAsPlaced ? observation.Misfit(seen) : observation.Misfit(judged);
         const cv::Matx22d weight = observation.certainty * Weight(misfit, tolerance);
         const bool swept = !sweep.shifts.empty();

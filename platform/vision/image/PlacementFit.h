@@ -20,6 +20,50 @@ struct Observation {
     double Misfit(cv::Vec2d error) const { return error.dot(certainty * error); }
 };
 
+/// Where a placement shows a place on a target, and how far that pixel moves across and down for each part
+/// of a small change of the placement, as in `placement + change`.
+struct Slopes {
+    Mapping mapped;
+    Change across, down;
+};
+
+/// The slopes of every place on a target under one placement, through one lens.
+class PlacementSlopes {
+public:
+    PlacementSlopes(const Placement& placement, const cv::Matx33d& camera)
+        : camera(camera),
+          toPixels(camera * placement.ToCamera()),
+          axes(camera * placement.pose.rotation),
+          distortion(placement.distortion) {}
+
+    const cv::Matx33d& ToPixels() const { return toPixels; }
+
+    /// Written out, since this runs for every observation in every step of a fit, where the general products
+    /// of small matrices would spend most of their time on their loops.
+    Slopes At(cv::Vec2d place) const {
+        Slopes slopes{Map(toPixels, place)};
+        const double nearness = 1 / slopes.mapped.depth;
+        const double v = place[1];
+        const double x = place[0] + distortion[0] * v, y = (1 + distortion[1]) * v;
+        const auto slope = [&](int row) {
+            const auto projected = [&](const cv::Matx33d& matrix, int column) {
+                return nearness * (matrix(row, column) - slopes.mapped.point[row] * matrix(2, column));
+            };
+            const double own[3] = {projected(axes, 0), projected(axes, 1), projected(axes, 2)};
+            return Change(own[2] * y, -own[2] * x, own[1] * x - own[0] * y, projected(camera, 0),
+                          projected(camera, 1), projected(camera, 2), own[0] * v, own[1] * v);
+        };
+        slopes.across = slope(0);
+        slopes.down = slope(1);
+        return slopes;
+    }
+
+private:
+    cv::Matx33d camera, toPixels;
+    cv::Matx33d axes;  ///< The target's own, as the lens shows them.
+    cv::Vec2d distortion;
+};
+
 struct Fit {
     Placement placement;
     Certainty certainty;

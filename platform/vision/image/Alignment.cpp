@@ -19,11 +19,19 @@ constexpr int kNearRadius = 4;
 constexpr int kFarRadius = 24;
 constexpr double kLeastRoom = 0.7;      // Of the least side and breadth, below which a target is too small.
 constexpr double kBlurAllowance = 1.2;  // For a blur that is longer than it was measured.
+constexpr double kLeastBlurringMotion = 6;   // Pixels of the full picture.
+constexpr double kLeastResemblance = 0.5;    // Correlation of a patch by which it may judge a blur.
+constexpr std::ptrdiff_t kFewestJudges = 4;  // Patches by which a blur is judged.
+constexpr double kClearGain = 2;  // Standard errors by which a blur must make the patches more alike.
 
 class Aligner {
 public:
     Aligner(const TargetModel& target, const Frame& frame, const Guess& guess)
-        : target(target), frame(frame), before(guess.before), result{guess.placement, guess.shutter} {}
+        : target(target),
+          frame(frame),
+          before(guess.before),
+          shutter(guess.shutter),
+          result{guess.placement} {}
 
     Alignment Run(Reach reach) {
         const Footprint footprint(target, result.placement, frame);
@@ -36,14 +44,19 @@ public:
         };
 
         Catch(coarsest, reach == Reach::Far ? kFarRadius : kNearRadius);
-        constexpr double kLeastBlurringMotion = 6;
-        if (Motion() > kLeastBlurringMotion) MeasureShutter(levelAbove(Motion() / Patch::kLongestBlur));
+        const bool blurring = Motion() > kLeastBlurringMotion;
+        const int measured = levelAbove(Motion() / Patch::kLongestBlur);
+        if (blurring) MeasureBlur(measured);
 
         // Finer levels show nothing that the target's file, or the blur, has not lost.
-        const int finest =
-            std::max(levelAbove(1 / (kMostMagnification * targetStep)),
-                     levelAbove(kBlurAllowance * Motion() * result.shutter / Patch::kLongestBlur));
+        const int finest = std::max(levelAbove(1 / (kMostMagnification * targetStep)),
+                                    levelAbove(kBlurAllowance * Blur() / Patch::kLongestBlur));
         for (int level = coarsest; level >= finest; --level) {
+            // A blur too short to be drawn where it was measured is drawn at the finest level, so it must be
+            // seen there.
+            if (blurring && level == finest && level < measured &&
+                Blur() / (1 << level) >= Patch::kShortestBlur)
+                MeasureBlur(level);
             Refine(level, level == finest     ? kFinePatches
                           : level == coarsest ? kCoarsePatches
                                               : kMiddlePatches);
@@ -60,23 +73,73 @@ private:
         return Pyramid::ToLevel(level) * frame.camera * placement.ToCamera();
     }
 
+    /// How many pixels long the blur may be.
+    double Blur() const { return Motion() * shutter + cv::norm(swerve); }
+
     /// How many pixels the target has moved since the picture before.
     double Motion() const {
         return Footprint(target, result.placement, frame).DistanceFrom(frame.camera * before.ToCamera());
     }
 
-    std::vector<Patch> DrawPatches(int level, int count, double shutter) const {
-        const cv::Matx33d toLevel = ToLevel(result.placement, level), toLevelBefore = ToLevel(before, level);
-        const cv::Matx33d toTarget = target.ToPixels() * toLevel.inv();
-        const cv::Rect2d inner = Patch::Room(frame.pyramid[level].size());
+    /// Draws patches of the target as a level of the picture shows them.
+    class Drawing {
+    public:
+        Drawing(const Aligner& aligner, int level)
+            : aligner(aligner),
+              level(level),
+              toLevel(aligner.ToLevel(aligner.result.placement, level)),
+              toLevelBefore(aligner.ToLevel(aligner.before, level)),
+              toTarget(aligner.target.ToPixels() * toLevel.inv()),
+              inner(Patch::Room(aligner.frame.pyramid[level].size())) {}
+
+        /// The patch around a spot, blurred by a share of its way since the picture before and by a swerve
+        /// from that way, in pixels of the full picture; none where it is not wholly in view.
+        std::optional<Patch> Draw(const cv::Vec2d& spot, double shutter, cv::Vec2d swerve) const {
+            const cv::Vec2d at = Apply(toLevel, spot);
+            if (!InView(spot, at)) return {};
+            return Patch::Draw(aligner.target.Pixels(), toTarget, at, Blur(spot, at, shutter, swerve));
+        }
+
+        /// The target around a spot, from which its patch is drawn under any blur; none where it is not
+        /// wholly in view.
+        std::optional<Patch::Canvas> CanvasAt(const cv::Vec2d& spot) const {
+            const cv::Vec2d at = Apply(toLevel, spot);
+            if (!InView(spot, at)) return {};
+            return Patch::Canvas(aligner.target.Pixels(), toTarget, at);
+        }
+
+        /// The blur at a spot, in pixels of the level.
+        cv::Vec2d Blur(const cv::Vec2d& spot, double shutter, cv::Vec2d swerve) const {
+            return Blur(spot, Apply(toLevel, spot), shutter, swerve);
+        }
+
+    private:
+        bool InView(const cv::Vec2d& spot, const cv::Vec2d& at) const {
+            return inner.contains(at) && (toLevel * Homogeneous(spot))[2] > 0;
+        }
+
+        cv::Vec2d Blur(const cv::Vec2d& spot, const cv::Vec2d& at, double shutter, cv::Vec2d swerve) const {
+            return (at - Apply(toLevelBefore, spot)) * shutter + swerve * (1.0 / (1 << level));
+        }
+
+        const Aligner& aligner;
+        int level;
+        cv::Matx33d toLevel, toLevelBefore, toTarget;
+        cv::Rect2d inner;
+    };
+
+    Drawing DrawingAt(int level) const { return {*this, level}; }
+
+    const std::vector<cv::Vec2d>& Spots(int level) const {
+        return target.Spots(target.Pixels().LevelFor(targetStep * (1 << level)));
+    }
+
+    std::vector<Patch> DrawPatches(int level, int count) const {
+        const Drawing drawing = DrawingAt(level);
         std::vector<Patch> patches;
         patches.reserve(count);
-        for (const cv::Vec2d& spot : target.Spots(target.Pixels().LevelFor(targetStep * (1 << level)))) {
-            const cv::Vec2d at = Apply(toLevel, spot);
-            if (!inner.contains(at) || (toLevel * Homogeneous(spot))[2] <= 0) continue;
-            const cv::Vec2d blur = (at - Apply(toLevelBefore, spot)) * shutter;
-            if (const auto patch = Patch::Draw(target.Pixels(), toTarget, at, blur))
-                patches.push_back(*patch);
+        for (const cv::Vec2d& spot : Spots(level)) {
+            if (const auto patch = drawing.Draw(spot, shutter, swerve)) patches.push_back(*patch);
             if (std::ssize(patches) == count) break;
         }
         return patches;
@@ -84,7 +147,7 @@ private:
 
     /// Brings the placement to within a pixel of the level.
     void Catch(int level, int radius) {
-        const std::vector<Patch> patches = DrawPatches(level, kCoarsePatches, result.shutter);
+        const std::vector<Patch> patches = DrawPatches(level, kCoarsePatches);
         if (patches.empty()) return;
         const CommonShift shift = FindCommonShift(patches, frame.pyramid[level], radius);
         const cv::Matx33d toPlace = ToLevel(result.placement, level).inv();
@@ -97,36 +160,99 @@ private:
         result.placement = FitRobustly(shifted, rough.Observations(), frame.camera, 20);
     }
 
-    /// Tries which length of blur makes the patches resemble the picture most.
-    void MeasureShutter(int level) {
-        constexpr int kPatches = 8;
-        constexpr double kStep = 0.2;
-        const auto resemblance = [&](double shutter) {
-            const std::vector<Patch> patches = DrawPatches(level, kPatches, shutter);
-            double sum = 0;
-            for (const Patch& patch : patches) {
-                if (const auto match = patch.Settle(frame.pyramid[level], {}))
-                    sum += std::pow(match->correlation, 2);
-            }
-            return sum / std::max<double>(patches.size(), 1);
+    /// Tries which blur makes the patches resemble the picture most: first how long a share of the motion
+    /// since the picture before, then how far off that motion. A hand that shakes turns the camera back
+    /// within a frame or two, so while the shutter was open the target may have moved another way and by
+    /// another length than it did since the picture before.
+    void MeasureBlur(int level) {
+        constexpr int kPatches = 12;
+        // Each patch is judged where it lies best under the blur first thought of; a blur smears a patch
+        // alike both ways, so that hardly moves, and the judgement is not swayed by patches that settle for
+        // one blur and not for another.
+        struct Judge {
+            cv::Vec2d spot;
+            Patch::Canvas canvas;
+            Tile seen;  ///< What the picture shows of the patch.
         };
-        double best = resemblance(result.shutter);
-        for (const double step : {kStep, -kStep}) {
-            const double start = result.shutter;
-            for (double shutter = start + step; std::abs(shutter - 0.5) < 0.5 + kStep / 2; shutter += step) {
-                const double value = resemblance(shutter);
-                if (value <= best) break;
-                best = value;
-                result.shutter = shutter;
-            }
-            if (result.shutter != start) break;
+        std::vector<Judge> settled;
+        const Drawing drawing = DrawingAt(level);
+        for (const cv::Vec2d& spot : Spots(level)) {
+            auto canvas = drawing.CanvasAt(spot);
+            const auto patch = canvas ? canvas->Draw(drawing.Blur(spot, shutter, swerve)) : std::nullopt;
+            if (!patch) continue;
+            const auto match = patch->Settle(frame.pyramid[level], {});
+            if (!match || match->correlation < kLeastResemblance) continue;
+            if (const auto seen = patch->Seen(frame.pyramid[level], match->shift))
+                settled.push_back({spot, std::move(*canvas), *seen});
+            if (std::ssize(settled) == kPatches) break;
         }
+        if (std::ssize(settled) < kFewestJudges) return;
+        const auto resemblance = [&](double share, cv::Vec2d tried) {
+            std::vector<double> each;
+            each.reserve(settled.size());
+            for (const Judge& judge : settled) {
+                const auto look = judge.canvas.Look(drawing.Blur(judge.spot, share, tried));
+                each.push_back(look ? look->Dot(judge.seen) : 0);
+            }
+            return each;
+        };
+        // A blur is taken only where the patches resemble the picture more with it clearly more often than
+        // by chance: most of a picture may tell nothing of the blur, and a little less that is smooth
+        // resembles a smooth picture a little more.
+        std::vector<double> best = resemblance(shutter, swerve);
+        const auto better = [&](const std::vector<double>& tried) {
+            double sum = 0, squares = 0;
+            for (std::size_t i = 0; i < tried.size(); ++i) {
+                const double gain = tried[i] - best[i];
+                sum += gain;
+                squares += gain * gain;
+            }
+            const double count = tried.size(), mean = sum / count;
+            const double spread = std::sqrt(std::max(0.0, squares / count - mean * mean) / (count - 1));
+            if (!(mean > kClearGain * spread)) return false;
+            best = tried;
+            return true;
+        };
+
+        constexpr double kShareStep = 0.2;
+        for (const double step : {kShareStep, -kShareStep}) {
+            const double start = shutter;
+            for (double share = std::clamp(start + step, 0.0, 1.0); share != shutter;
+                 share = std::clamp(share + step, 0.0, 1.0)) {
+                if (!better(resemblance(share, swerve))) break;
+                shutter = share;
+            }
+            if (shutter != start) break;
+        }
+
+        // In pixels of the level, halving until a step gains nothing that could be seen.
+        constexpr double kFirstStep = 2, kLastStep = 0.25;
+        const double scale = 1 << level;
+        const cv::Vec2d ways[] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}};
+        for (double step = kFirstStep; step >= kLastStep; step /= 2) {
+            for (bool moved = true; moved;) {
+                moved = false;
+                for (const cv::Vec2d& way : ways) {
+                    const cv::Vec2d tried = swerve + way * (step * scale);
+                    if (better(resemblance(shutter, tried))) {
+                        swerve = tried;
+                        moved = true;
+                        break;
+                    }
+                }
+            }
+        }
+        // The camera's own share is what the blur is of the way along which the target moved, over many
+        // pictures; the swerve of each is told apart from it there.
+        const cv::Vec2d motion = drawing.Blur({}, 1, {}), blur = drawing.Blur({}, shutter, swerve);
+        const double squared = motion.dot(motion);
+        if (squared > 0)
+            result.shutter = {std::clamp(blur.dot(motion) / squared, 0.0, 1.0), squared * scale * scale};
     }
 
     void Refine(int level, int count) {
         const cv::Matx33d toPlace = ToLevel(result.placement, level).inv();
-        for (const Patch& patch : DrawPatches(level, count, result.shutter))
-            evidence.Seek(patch, level, {}, toPlace);
+        for (const Patch& patch : DrawPatches(level, count)) evidence.Seek(patch, level, {}, toPlace);
         result.placement = FitRobustly(result.placement, evidence.Observations(), frame.camera, 10);
     }
 
@@ -134,7 +260,9 @@ private:
     const Frame& frame;
     const Placement before;
     double targetStep = 1;  ///< Pixels of the target to one of the camera picture.
+    double shutter;         ///< The share of the motion since the picture before that blurs this one.
     Alignment result;
+    cv::Vec2d swerve;  ///< Of the blur, from a share of the motion since the picture before.
     Evidence evidence{frame};
 };
 

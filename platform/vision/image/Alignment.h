@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "vision/image/Evidence.h"
@@ -22,10 +23,17 @@ struct Guess {
     double shutter = 0;
 };
 
+/// How long a picture's blur is, as a share of the target's way since the picture before.
+struct Shutter {
+    double share = 0;
+    double certainty = 0;  ///< As the inverse of its variance: the squared length of that way, in pixels.
+};
+
 /// How a target fits a camera picture best.
 struct Alignment {
     Placement placement;
-    double shutter = 0;
+    /// As this picture's blur tells it, where the target moved far enough to tell.
+    std::optional<Shutter> shutter;
     std::vector<Observation> observations;
     Support support;
 };

@@ -84,7 +84,13 @@ void Follower::Follow(const Frame& frame) {
     }
     velocity = moved;
     placement = alignment->placement;
-    shutter = alignment->shutter;
+    if (alignment->shutter) {
+        // The share is the camera's own and changes only with its exposure, while under a shaking hand each
+        // picture's blur points elsewhere than the motion since the picture before; so it is learnt over the
+        // frames, and what a picture's blur has besides is measured anew in each.
+        shutterCertainty = shutterCertainty * kForgetting + alignment->shutter->certainty;
+        shutter += (alignment->shutter->share - shutter) * alignment->shutter->certainty / shutterCertainty;
+    }
     share = alignment->support.share;
     usualShare = std::max(share, usualShare * kForgetting);
     ++framesSeen;

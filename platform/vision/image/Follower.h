@@ -76,6 +76,7 @@ private:
     /// How far, of late, each frame's turn and move were from the last frame's, and from none at all.
     cv::Vec2d keptOnMisses, stoodMisses;
     double shutter = kLikelyShutter;
+    double shutterCertainty = 0;  ///< Of its share, as the inverse of its variance.
     double share = 0;
     double usualShare;
     std::int64_t framesSeen = 0;

@@ -17,55 +17,91 @@ bool IsInside(const cv::Mat1b& picture, cv::Vec2d at) {
            at[1] < picture.rows - 1 - kRounding;
 }
 
-/// The mean of the tiles along a line through `corner`.
+bool IsDrawn(cv::Vec2d blur) { return cv::norm(blur, cv::NORM_INF) >= Patch::kShortestBlur; }
+
+/// The mean of the tiles along a line through `corner`, no more than a pixel apart and between pixels, so
+/// that a blur of any length and direction is drawn as it is.
 Tile Smeared(const cv::Mat1f& canvas, cv::Point corner, cv::Vec2d line) {
-    Tile tile = Tile::Copy(canvas, corner);
-    const int reach = cvRound(cv::norm(line, cv::NORM_INF) / 2 - 0.25);
-    for (int step = 1; step <= reach; ++step) {
-        const cv::Point offset(cv::Vec2i(line * (step / (2 * reach + 1.0))));
-        tile.Add(Tile::Copy(canvas, corner + offset), 1);
-        tile.Add(Tile::Copy(canvas, corner - offset), 1);
-    }
-    if (reach > 0) tile.Scale(1 / (2 * reach + 1.0f));
+    if (!IsDrawn(line)) return Tile::Copy(canvas, corner);
+    const int taps = static_cast<int>(std::ceil(cv::norm(line, cv::NORM_INF)));
+    const cv::Vec2d first = cv::Vec2d(corner.x, corner.y) - line * (0.5 - 0.5 / taps);
+    Tile tile = Tile::Interpolate(canvas, first);
+    for (int tap = 1; tap < taps; ++tap)
+        tile.Add(Tile::Interpolate(canvas, first + line * (tap / double(taps))), 1);
+    tile.Scale(1.0f / taps);
     return tile;
 }
 
 }  // namespace
 
-std::optional<Patch> Patch::Draw(const Pyramid& target, const cv::Matx33d& toTarget, cv::Vec2d around,
-                                 cv::Vec2d blur) {
-    if (!(cv::norm(blur) <= kLongestBlur)) return {};
-    Patch patch;
-    patch.corner = {cvRound(around[0]) - kSide / 2, cvRound(around[1]) - kSide / 2};
-
+Patch::Place::Place(const Pyramid& target, const cv::Matx33d& toTarget, cv::Vec2d around)
+    : corner(cvRound(around[0]) - kSide / 2, cvRound(around[1]) - kSide / 2) {
+    const cv::Vec2d centre = cv::Vec2d(corner.x, corner.y) + cv::Vec2d::all((kSide - 1) / 2.0);
     // Over so few pixels the perspective is as good as affine.
-    const cv::Matx22d fullSlope = Slope(toTarget, patch.Middle());
-    const int level = target.LevelFor(cv::norm(fullSlope) / std::numbers::sqrt2);
-    const cv::Matx22d slope = fullSlope * (1.0 / (1 << level));
-    const cv::Vec2d middle = Apply(Pyramid::ToLevel(level), Apply(toTarget, patch.Middle()));
+    const cv::Matx22d fullSlope = Slope(toTarget, centre);
+    level = target.LevelFor(cv::norm(fullSlope) / std::numbers::sqrt2);
+    slope = fullSlope * (1.0 / (1 << level));
+    middle = Apply(Pyramid::ToLevel(level), Apply(toTarget, centre));
+}
+
+bool Patch::Place::Fits(const Pyramid& target, cv::Vec2d blur) const {
+    if (!(cv::norm(blur) <= kLongestBlur)) return false;
     const cv::Vec2d reach =
         (cv::Vec2d(std::abs(blur[0]), std::abs(blur[1])) * 0.5 + cv::Vec2d::all(kSide)) / 2;
     const cv::Vec2d extent = cv::Matx22d(std::abs(slope(0, 0)), std::abs(slope(0, 1)), std::abs(slope(1, 0)),
                                          std::abs(slope(1, 1))) *
                              reach;
-    if (!IsInside(target[level], middle - extent) || !IsInside(target[level], middle + extent)) return {};
+    return IsInside(target[level], middle - extent) && IsInside(target[level], middle + extent);
+}
 
-    // The canvas has a margin for the blur, and one more pixel for the slopes.
-    const cv::Point margin(cvRound(std::abs(blur[0]) / 2) + 1, cvRound(std::abs(blur[1]) / 2) + 1);
-    constexpr int kLargestCanvas = kSide + kLongestBlur + 2;
-    static_assert(kLargestCanvas % 4 == 0);
-    float storage[kLargestCanvas * kLargestCanvas];
-    cv::Mat1f canvas(kSide + 2 * margin.y, cv::alignSize(kSide + 2 * margin.x, 4), storage);
+void Patch::Place::Paint(const Pyramid& target, cv::Point margin, cv::Mat1f& canvas) const {
     const cv::Vec2d toOrigin = cv::Vec2d(margin.x, margin.y) + cv::Vec2d::all((kSide - 1) / 2.0);
     Resample(target[level], middle - slope * toOrigin, slope, canvas);
+}
 
-    constexpr float kBlank = 0.3f;
+namespace {
+
+/// Takes out the lighting of a patch's pixels and scales them to length one; returns their standard
+/// deviation.
+float Normalise(Tile& pixels) {
+    pixels.RemoveLighting();
+    const float length = std::sqrt(pixels.Dot(pixels));
+    pixels.Scale(1 / length);
+    return length / Tile::kSide;
+}
+
+constexpr float kBlank = 0.3f;  // The least standard deviation of a patch that shows anything.
+
+/// Where the patch begins on a canvas with room for any blur.
+constexpr int kRoom = (Patch::kLargestCanvas - Patch::kSide) / 2;
+const cv::Point kCanvasMargin(kRoom, kRoom);
+
+}  // namespace
+
+std::optional<Patch> Patch::Draw(const Pyramid& target, const cv::Matx33d& toTarget, cv::Vec2d around,
+                                 cv::Vec2d blur) {
+    const Place place(target, toTarget, around);
+    if (!place.Fits(target, blur)) return {};
+
+    // The canvas has a margin for the blur, one more pixel for the slopes, and one to draw a blur between
+    // pixels.
+    const int more = IsDrawn(blur) ? 2 : 1;
+    const cv::Point margin(cvRound(std::abs(blur[0]) / 2) + more, cvRound(std::abs(blur[1]) / 2) + more);
+    float storage[kLargestCanvas * kLargestCanvas];
+    cv::Mat1f canvas(kSide + 2 * margin.y, cv::alignSize(kSide + 2 * margin.x, 4), storage);
+    place.Paint(target, margin, canvas);
+
+    return Drawn(canvas, margin, place.corner, blur);
+}
+
+std::optional<Patch> Patch::Drawn(const cv::Mat1f& canvas, cv::Point margin, cv::Point corner,
+                                  cv::Vec2d blur) {
+    Patch patch;
+    patch.corner = corner;
     patch.pixels = Smeared(canvas, margin, blur);
-    patch.pixels.RemoveLighting();
-    const float length = std::sqrt(patch.pixels.Dot(patch.pixels));
-    patch.contrast = length / kSide;
-    if (patch.contrast < kBlank) return {};
-    patch.pixels.Scale(1 / length);
+    patch.contrast = Normalise(patch.pixels);
+    if (!(patch.contrast >= kBlank)) return {};
+    const float length = patch.contrast * kSide;
 
     const auto slopeAlong = [&](cv::Point step) {
         Tile tile = Smeared(canvas, margin + step, blur);
@@ -81,6 +117,30 @@ std::optional<Patch> Patch::Draw(const Pyramid& target, const cv::Matx33d& toTar
     patch.sharpness = {patch.slopeX.Dot(patch.slopeX), cross, cross, patch.slopeY.Dot(patch.slopeY)};
     if (cv::trace(patch.sharpness) <= 0) return {};
     return patch;
+}
+
+// NOLINTNEXTLINE(cppcoreguidelines-pro-type-member-init): the target is painted over all of the storage.
+Patch::Canvas::Canvas(const Pyramid& target, const cv::Matx33d& toTarget, cv::Vec2d around)
+    : target(target), place(target, toTarget, around) {
+    cv::Mat1f canvas(kLargestCanvas, kLargestCanvas, storage.data());
+    place.Paint(target, kCanvasMargin, canvas);
+}
+
+std::optional<Patch> Patch::Canvas::Draw(cv::Vec2d blur) const {
+    if (!place.Fits(target, blur)) return {};
+    return Drawn(Shown(), kCanvasMargin, place.corner, blur);
+}
+
+std::optional<Tile> Patch::Canvas::Look(cv::Vec2d blur) const {
+    if (!place.Fits(target, blur)) return {};
+    Tile pixels = Smeared(Shown(), kCanvasMargin, blur);
+    if (!(Normalise(pixels) >= kBlank)) return {};
+    return pixels;
+}
+
+cv::Mat1f Patch::Canvas::Shown() const {
+    // NOLINTNEXTLINE(cppcoreguidelines-pro-type-const-cast): the matrix is only read.
+    return {kLargestCanvas, kLargestCanvas, const_cast<float*>(storage.data())};
 }
 
 cv::Rect Patch::Room(cv::Size picture) {
@@ -120,6 +180,15 @@ cv::Mat1f Patch::Correlations(const cv::Mat1b& level, int radius) const {
         }
     }
     return correlations;
+}
+
+std::optional<Tile> Patch::Seen(const cv::Mat1b& level, cv::Vec2d shift) const {
+    const cv::Vec2d at = cv::Vec2d(corner.x, corner.y) + shift;
+    if (!IsInside(level, at) || !IsInside(level, at + cv::Vec2d::all(kSide - 1))) return {};
+    Tile seen = Tile::Interpolate(level, at);
+    seen.RemoveLighting();
+    seen.Scale(1 / std::sqrt(seen.Dot(seen) + 1));
+    return seen;
 }
 
 std::optional<Patch::Match> Patch::Settle(const cv::Mat1b& level, cv::Point start) const {

@@ -49,6 +49,24 @@ Tile Tile::Interpolate(const cv::Mat1b& picture, cv::Vec2d corner) {
     return tile;
 }
 
+Tile Tile::Interpolate(const cv::Mat1f& picture, cv::Vec2d corner) {
+    const int column = static_cast<int>(std::floor(corner[0])), row = static_cast<int>(std::floor(corner[1]));
+    const Lanes across = All(corner[0] - column), down = All(corner[1] - row);
+    Tile tile;  // NOLINT(cppcoreguidelines-pro-type-member-init): every value is set below.
+    for (int x = 0; x < kSide; x += kLanes) {
+        const float* at = picture[row] + column + x;
+        float* out = tile.values.data() + x;
+        Lanes upper = Mix(cv::v_load(at), cv::v_load(at + 1), across);
+        for (int y = 0; y < kSide; ++y, out += kSide) {
+            at += picture.step1();
+            const Lanes lower = Mix(cv::v_load(at), cv::v_load(at + 1), across);
+            cv::v_store(out, Mix(upper, lower, down));
+            upper = lower;
+        }
+    }
+    return tile;
+}
+
 float Tile::Dot(const float* square, std::size_t stride) const {
     Lanes left = All(0), middle = left, right = left;
     const float *own = values.data(), *other = square;

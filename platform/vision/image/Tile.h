@@ -15,6 +15,8 @@ public:
     static Tile Copy(const cv::Mat1f& picture, cv::Point corner);
     /// The same between pixels. The tile and one more column and row must lie in the picture.
     static Tile Interpolate(const cv::Mat1b& picture, cv::Vec2d corner);
+    /// The same of a picture of values.
+    static Tile Interpolate(const cv::Mat1f& picture, cv::Vec2d corner);
 
     float Dot(const Tile& other) const { return Dot(other.values.data(), kSide); }
     /// With a square of values whose rows lie `stride` apart.

@@ -43,7 +43,7 @@ void Follower::Follow(const Frame& frame) {
         alignment = FromACorner(
             std::move(*alignment), *target, frame.camera,
             [&](const Placement& mirrored) {
-                return Align(*target, frame, {mirrored, placement, shutter}, Reach::Near);
+                return Align(*target, frame, {mirrored, placement, shutter.value}, Reach::Near);
             },
             lately);
     }
@@ -88,8 +88,7 @@ void Follower::Follow(const Frame& frame) {
         // The share is the camera's own and changes only with its exposure, while under a shaking hand each
         // picture's blur points elsewhere than the motion since the picture before; so it is learnt over the
         // frames, and what a picture's blur has besides is measured anew in each.
-        shutterCertainty = shutterCertainty * kForgetting + alignment->shutter->certainty;
-        shutter += (alignment->shutter->share - shutter) * alignment->shutter->certainty / shutterCertainty;
+        shutter.Learn(alignment->shutter->share, alignment->shutter->certainty, kForgetting);
     }
     share = alignment->support.share;
     usualShare = std::max(share, usualShare * kForgetting);
@@ -144,7 +143,7 @@ std::optional<Alignment> Follower::Unslipped(Alignment alignment, const Frame& f
     }
     if (best - runnerUp < kClearlyLikelier) return {};
     if (best == found) return alignment;
-    Alignment moved = Align(*target, frame, {likeliest, placement, shutter}, Reach::Near);
+    Alignment moved = Align(*target, frame, {likeliest, placement, shutter.value}, Reach::Near);
     if (!moved.support.ProvesPresence()) return {};
     return moved;
 }
@@ -152,7 +151,7 @@ std::optional<Alignment> Follower::Unslipped(Alignment alignment, const Frame& f
 std::optional<Alignment> Follower::Held(const Frame& frame) const {
     if (!Seen() || framesHeld >= kBridged) return {};
     const Placement expected = Expected();
-    Alignment seen = Align(*target, frame, {expected, placement, shutter}, Reach::Near);
+    Alignment seen = Align(*target, frame, {expected, placement, shutter.value}, Reach::Near);
     if (std::ssize(seen.observations) < kFewestHeld || !InACorner(seen, *target)) return {};
     // The motion is trusted as far as it proved right when the target was last aligned, never more than an
     // alignment's own corners must be known, and less with each frame held on it.
@@ -181,7 +180,7 @@ bool Follower::HasGivenUp() const { return framesMissed > kPatience; }
 
 std::optional<Alignment> Follower::Look(const Frame& frame) const {
     const auto align = [&](const Placement& guess, Reach reach) {
-        return Align(*target, frame, {guess, placement, shutter}, reach);
+        return Align(*target, frame, {guess, placement, shutter.value}, reach);
     };
     const Placement expected = Expected();
     Alignment likeliest = align(expected, Reach::Near);

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "vision/image/Alignment.h"
+#include "vision/image/Learnt.h"
 #include "vision/image/Readout.h"
 #include "vision/image/Steadying.h"
 
@@ -75,8 +76,7 @@ private:
     Change velocity;
     /// How far, of late, each frame's turn and move were from the last frame's, and from none at all.
     cv::Vec2d keptOnMisses, stoodMisses;
-    double shutter = kLikelyShutter;
-    double shutterCertainty = 0;  ///< Of its share, as the inverse of its variance.
+    Learnt shutter{kLikelyShutter};
     double share = 0;
     double usualShare;
     std::int64_t framesSeen = 0;

@@ -63,13 +63,13 @@ Fit Readout::Undo(const Alignment& alignment, const std::optional<Placement>& be
     if (!before) {
         // A target found anew, or again, has no motion known yet; but with the share known, the shear of its
         // picture alone tells how it moved while the rows were read.
-        if (!(share > 0)) return still;
-        for (double& time : times) time *= share;
+        if (!(share.value > 0)) return still;
+        for (double& time : times) time *= share.value;
         const double turn = 1 / (kLikelyTurn * kLikelyTurn);
         const double move = turn / still.placement.pose.translation.dot(still.placement.pose.translation);
         return FitRigidly(alignment.placement, alignment.observations, frame.camera,
                           {.shifts = shifts,
-                           .share = share,
+                           .share = share.value,
                            .times = times,
                            .motionCertainty = Certainty::diag({turn, turn, turn, move, move, move, 0, 0})})
             .fit;
@@ -102,14 +102,12 @@ Fit Readout::Undo(const Alignment& alignment, const std::optional<Placement>& be
         for (int round = 0; round < 2; ++round) {  // The second knows the motion better.
             if (round > 0) sweep(own.fit.placement);
             own = FitRigidly(alignment.placement, alignment.observations, frame.camera,
-                             {shifts, round > 0 ? own.share : share, true});
+                             {shifts, round > 0 ? own.share : share.value, true});
         }
-        certainty = certainty * kRemembered + own.shareCertainty;
-        if (certainty > 0)
-            share += (std::clamp(own.share, 0.0, 1.0) - share) * own.shareCertainty / certainty;
+        share.Learn(std::clamp(own.share, 0.0, 1.0), own.shareCertainty, kRemembered);
         likeliest = own.fit.placement;
     }
-    if (share * longest < kNoSweep) return still;
+    if (share.value * longest < kNoSweep) return still;
 
     // With the share known, the shear of the picture itself tells how the target moved while it was read,
     // which a shaking hand changes from one frame to the next. The less steady the motion has been, the more
@@ -117,9 +115,9 @@ Fit Readout::Undo(const Alignment& alignment, const std::optional<Placement>& be
     const Change unsteady = motion ? since - *motion : since;
     const double depth = cv::norm(likeliest.pose.translation);
     const Certainty held = HeldAsTurning(likeliest, unsteady, depth);
-    for (double& time : times) time *= share;
+    for (double& time : times) time *= share.value;
     return FitRigidly(alignment.placement, alignment.observations, frame.camera,
-                      {.shifts = shifts, .share = share, .times = times, .motionCertainty = held})
+                      {.shifts = shifts, .share = share.value, .times = times, .motionCertainty = held})
         .fit;
 }
 

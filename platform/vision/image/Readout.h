@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "vision/image/Alignment.h"
+#include "vision/image/Learnt.h"
 #include "vision/image/PlacementFit.h"
 
 namespace arshow::targets {
@@ -19,11 +20,10 @@ public:
     Fit Undo(const Alignment& alignment, const std::optional<Placement>& before,
              const std::optional<Change>& motion, const Frame& frame);
 
-    double Share() const { return share; }
+    double Share() const { return share.value; }
 
 private:
-    double share = 0;
-    double certainty = 0;  ///< Of the share, as the inverse of its variance.
+    Learnt share;
 };
 
 }  // namespace arshow::targets

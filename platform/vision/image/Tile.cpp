@@ -1,5 +1,6 @@
 #include "vision/image/Tile.h"
 
+#include <cmath>
 #include <cstring>
 #include <opencv2/core/hal/intrin.hpp>
 
@@ -19,6 +20,8 @@ Lanes Load(const std::uint8_t* at) {
     return cv::v_cvt_f32(cv::v_reinterpret_as_s32(cv::v_load_expand_q(aligned)));
 }
 
+Lanes Load(const float* at) { return cv::v_load(at); }
+
 }  // namespace
 
 Tile Tile::Copy(const cv::Mat1f& picture, cv::Point corner) {
@@ -31,16 +34,17 @@ Tile Tile::Copy(const cv::Mat1f& picture, cv::Point corner) {
     return tile;
 }
 
-Tile Tile::Interpolate(const cv::Mat1b& picture, cv::Vec2d corner) {
-    const int column = static_cast<int>(corner[0]), row = static_cast<int>(corner[1]);
+template <typename Pixel>
+Tile Tile::Interpolated(const cv::Mat_<Pixel>& picture, cv::Vec2d corner) {
+    const int column = static_cast<int>(std::floor(corner[0])), row = static_cast<int>(std::floor(corner[1]));
     const Lanes across = All(corner[0] - column), down = All(corner[1] - row);
     Tile tile;  // NOLINT(cppcoreguidelines-pro-type-member-init): every value is set below.
     for (int x = 0; x < kSide; x += kLanes) {
-        const std::uint8_t* at = picture[row] + column + x;
+        const Pixel* at = picture[row] + column + x;
         float* out = tile.values.data() + x;
         Lanes upper = Mix(Load(at), Load(at + 1), across);
         for (int y = 0; y < kSide; ++y, out += kSide) {
-            at += picture.step[0];
+            at += picture.step1();
             const Lanes lower = Mix(Load(at), Load(at + 1), across);
             cv::v_store(out, Mix(upper, lower, down));
             upper = lower;
@@ -49,23 +53,9 @@ Tile Tile::Interpolate(const cv::Mat1b& picture, cv::Vec2d corner) {
     return tile;
 }
 
-Tile Tile::Interpolate(const cv::Mat1f& picture, cv::Vec2d corner) {
-    const int column = static_cast<int>(std::floor(corner[0])), row = static_cast<int>(std::floor(corner[1]));
-    const Lanes across = All(corner[0] - column), down = All(corner[1] - row);
-    Tile tile;  // NOLINT(cppcoreguidelines-pro-type-member-init): every value is set below.
-    for (int x = 0; x < kSide; x += kLanes) {
-        const float* at = picture[row] + column + x;
-        float* out = tile.values.data() + x;
-        Lanes upper = Mix(cv::v_load(at), cv::v_load(at + 1), across);
-        for (int y = 0; y < kSide; ++y, out += kSide) {
-            at += picture.step1();
-            const Lanes lower = Mix(cv::v_load(at), cv::v_load(at + 1), across);
-            cv::v_store(out, Mix(upper, lower, down));
-            upper = lower;
-        }
-    }
-    return tile;
-}
+Tile Tile::Interpolate(const cv::Mat1b& picture, cv::Vec2d corner) { return Interpolated(picture, corner); }
+
+Tile Tile::Interpolate(const cv::Mat1f& picture, cv::Vec2d corner) { return Interpolated(picture, corner); }
 
 float Tile::Dot(const float* square, std::size_t stride) const {
     Lanes left = All(0), middle = left, right = left;

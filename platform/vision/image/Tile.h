@@ -30,6 +30,9 @@ public:
     void RemoveLighting();
 
 private:
+    template <typename Pixel>
+    static Tile Interpolated(const cv::Mat_<Pixel>& picture, cv::Vec2d corner);
+
     std::array<float, kArea> values;
 };
 

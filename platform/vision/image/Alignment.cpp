@@ -160,22 +160,18 @@ private:
         result.placement = FitRobustly(shifted, rough.Observations(), frame.camera, 20);
     }
 
-    /// Tries which blur makes the patches resemble the picture most: first how long a share of the motion
-    /// since the picture before, then how far off that motion. A hand that shakes turns the camera back
-    /// within a frame or two, so while the shutter was open the target may have moved another way and by
-    /// another length than it did since the picture before.
-    void MeasureBlur(int level) {
+    /// A patch by which a blur is judged, where it lies best under the blur first thought of. A blur smears a
+    /// patch alike both ways, so that hardly moves, and the judgement is not swayed by patches that settle
+    /// for one blur and not for another.
+    struct Judge {
+        cv::Vec2d spot;
+        Patch::Canvas canvas;
+        Tile seen;  ///< What the picture shows of the patch.
+    };
+
+    std::vector<Judge> SettleJudges(const Drawing& drawing, int level) const {
         constexpr int kPatches = 12;
-        // Each patch is judged where it lies best under the blur first thought of; a blur smears a patch
-        // alike both ways, so that hardly moves, and the judgement is not swayed by patches that settle for
-        // one blur and not for another.
-        struct Judge {
-            cv::Vec2d spot;
-            Patch::Canvas canvas;
-            Tile seen;  ///< What the picture shows of the patch.
-        };
-        std::vector<Judge> settled;
-        const Drawing drawing = DrawingAt(level);
+        std::vector<Judge> judges;
         for (const cv::Vec2d& spot : Spots(level)) {
             auto canvas = drawing.CanvasAt(spot);
             const auto patch = canvas ? canvas->Draw(drawing.Blur(spot, shutter, swerve)) : std::nullopt;
@@ -183,24 +179,24 @@ private:
             const auto match = patch->Settle(frame.pyramid[level], {});
             if (!match || match->correlation < kLeastResemblance) continue;
             if (const auto seen = patch->Seen(frame.pyramid[level], match->shift))
-                settled.push_back({spot, std::move(*canvas), *seen});
-            if (std::ssize(settled) == kPatches) break;
+                judges.push_back({spot, std::move(*canvas), *seen});
+            if (std::ssize(judges) == kPatches) break;
         }
-        if (std::ssize(settled) < kFewestJudges) return;
-        const auto resemblance = [&](double share, cv::Vec2d tried) {
-            std::vector<double> each;
-            each.reserve(settled.size());
-            for (const Judge& judge : settled) {
-                const auto look = judge.canvas.Look(drawing.Blur(judge.spot, share, tried));
-                each.push_back(look ? look->Dot(judge.seen) : 0);
-            }
-            return each;
-        };
-        // A blur is taken only where the patches resemble the picture more with it clearly more often than
-        // by chance: most of a picture may tell nothing of the blur, and a little less that is smooth
-        // resembles a smooth picture a little more.
-        std::vector<double> best = resemblance(shutter, swerve);
-        const auto better = [&](const std::vector<double>& tried) {
+        return judges;
+    }
+
+    /// How alike the judges and the picture are under the blurs tried. A blur is taken only where the judges
+    /// resemble the picture more with it clearly more often than by chance: most of a picture may tell
+    /// nothing of the blur, and a little less that is smooth resembles a smooth picture a little more.
+    class BlurTrial {
+    public:
+        BlurTrial(const Drawing& drawing, std::vector<Judge> judges, double share, cv::Vec2d swerve)
+            : drawing(drawing), judges(std::move(judges)), best(Resemblance(share, swerve)) {}
+
+        /// Whether a blur makes the judges resemble the picture clearly more than the best so far, which it
+        /// then becomes.
+        bool Better(double share, cv::Vec2d swerve) {
+            const std::vector<double> tried = Resemblance(share, swerve);
             double sum = 0, squares = 0;
             for (std::size_t i = 0; i < tried.size(); ++i) {
                 const double gain = tried[i] - best[i];
@@ -212,20 +208,62 @@ private:
             if (!(mean > kClearGain * spread)) return false;
             best = tried;
             return true;
-        };
+        }
 
+    private:
+        std::vector<double> Resemblance(double share, cv::Vec2d swerve) const {
+            std::vector<double> each;
+            each.reserve(judges.size());
+            for (const Judge& judge : judges) {
+                const auto look = judge.canvas.Look(drawing.Blur(judge.spot, share, swerve));
+                each.push_back(look ? look->Dot(judge.seen) : 0);
+            }
+            return each;
+        }
+
+        const Drawing& drawing;
+        std::vector<Judge> judges;
+        std::vector<double> best;
+    };
+
+    /// Tries which blur makes the patches resemble the picture most: first how long a share of the motion
+    /// since the picture before, then how far off that motion. A hand that shakes turns the camera back
+    /// within a frame or two, so while the shutter was open the target may have moved another way and by
+    /// another length than it did since the picture before.
+    void MeasureBlur(int level) {
+        const Drawing drawing = DrawingAt(level);
+        std::vector<Judge> judges = SettleJudges(drawing, level);
+        if (std::ssize(judges) < kFewestJudges) return;
+        BlurTrial trial(drawing, std::move(judges), shutter, swerve);
+        TryShares(trial);
+        TrySwerves(trial, level);
+
+        // The camera's own share is what the blur is of the way along which the target moved, over many
+        // pictures; the swerve of each is told apart from it there.
+        const double scale = 1 << level;
+        const cv::Vec2d motion = drawing.Blur({}, 1, {}), blur = drawing.Blur({}, shutter, swerve);
+        const double squared = motion.dot(motion);
+        if (squared > 0)
+            result.shutter = {std::clamp(blur.dot(motion) / squared, 0.0, 1.0), squared * scale * scale};
+    }
+
+    /// Lengthens the share of the motion that blurs, or else shortens it, by steps while each is better.
+    void TryShares(BlurTrial& trial) {
         constexpr double kShareStep = 0.2;
         for (const double step : {kShareStep, -kShareStep}) {
             const double start = shutter;
             for (double share = std::clamp(start + step, 0.0, 1.0); share != shutter;
                  share = std::clamp(share + step, 0.0, 1.0)) {
-                if (!better(resemblance(share, swerve))) break;
+                if (!trial.Better(share, swerve)) break;
                 shutter = share;
             }
             if (shutter != start) break;
         }
+    }
 
-        // In pixels of the level, halving until a step gains nothing that could be seen.
+    /// Moves the swerve in steps of pixels of the level, halving them until a step gains nothing that could
+    /// be seen.
+    void TrySwerves(BlurTrial& trial, int level) {
         constexpr double kFirstStep = 2, kLastStep = 0.25;
         const double scale = 1 << level;
         const cv::Vec2d ways[] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}};
@@ -234,7 +272,7 @@ private:
                 moved = false;
                 for (const cv::Vec2d& way : ways) {
                     const cv::Vec2d tried = swerve + way * (step * scale);
-                    if (better(resemblance(shutter, tried))) {
+                    if (trial.Better(shutter, tried)) {
                         swerve = tried;
                         moved = true;
                         break;
@@ -242,12 +280,6 @@ private:
                 }
             }
         }
-        // The camera's own share is what the blur is of the way along which the target moved, over many
-        // pictures; the swerve of each is told apart from it there.
-        const cv::Vec2d motion = drawing.Blur({}, 1, {}), blur = drawing.Blur({}, shutter, swerve);
-        const double squared = motion.dot(motion);
-        if (squared > 0)
-            result.shutter = {std::clamp(blur.dot(motion) / squared, 0.0, 1.0), squared * scale * scale};
     }
 
     void Refine(int level, int count) {

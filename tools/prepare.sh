@@ -100,11 +100,16 @@ as_caller() {
         env HOME="$home" USER="$SUDO_USER" LOGNAME="$SUDO_USER" "${caller_script[@]}"
 }
 
-# configure PRESET [cmake options]: sets the build folder up unless it is already.
+# configure PRESET [cmake options]: sets the build folder up unless it is already. A cache keeps the settings it
+# was made with, so a folder made before the presets changed takes theirs again, and keeps the options it has.
 configure() {
     local preset=$1
     shift
-    [[ -f build/$preset/build.ninja ]] || cmake --preset "$preset" "$@" >&2
+    if [[ ! -f build/$preset/build.ninja ]]; then
+        cmake --preset "$preset" "$@" >&2
+    elif [[ CMakePresets.json -nt build/$preset/build.ninja ]]; then
+        cmake --preset "$preset" >&2
+    fi
 }
 
 # build PRESET [TARGET...]: with the tests and benchmarks, and what they need.

@@ -1,27 +1,14 @@
 #include "support/MediaFiles.h"
 
-#include <cstdio>
+#include <fmt/core.h>
 
-#include "core/Error.h"
-#include "core/Text.h"
+#include "core/Files.h"
+#include "support/Command.h"
 
 namespace arshow {
-namespace {
-
-std::string Output(const std::string& command) {
-    std::FILE* program = popen(command.c_str(), "r");
-    if (!program) throw Error("Cannot run {}", command);
-    std::string output;
-    for (int next = 0; (next = std::fgetc(program)) != EOF;) output += static_cast<char>(next);
-    if (pclose(program) != 0) throw Error("Failed: {}", command);
-    return std::string(Trim(output));
-}
-
-}  // namespace
-
 std::string MakeMedia(const std::string& path, const std::string& arguments) {
     MakeFolders(FolderOf(path));
-    Output(fmt::format("ffmpeg -nostdin -v error -y {} '{}'", arguments, path));
+    OutputOf(fmt::format("ffmpeg -nostdin -v error -y {} '{}'", arguments, path));
     return path;
 }
 
@@ -36,7 +23,7 @@ std::string MakeCountingVideo(const std::string& path, int frames, Size size, co
 }
 
 std::string Probe(const std::string& path, const std::string& entries) {
-    return Output(fmt::format("ffprobe -v error -show_entries {} -of csv=p=0 '{}'", entries, path));
+    return OutputOf(fmt::format("ffprobe -v error -show_entries {} -of csv=p=0 '{}'", entries, path));
 }
 
 }  // namespace arshow
